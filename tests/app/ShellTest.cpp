@@ -1,0 +1,297 @@
+#include "Application.h"
+#include "Karunia.h"
+#include "ModalAnswer.h"
+#include "RulesText.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Click(TForm* form, const TControl* control)
+{
+    const TRect r = control->BoundsRect();
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+}
+
+std::size_t Letters(const std::string& text)
+{
+    return QString::fromStdString(text).size();
+}
+
+// The program as it stands once start-up has shown the title window.
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application.Initialize();
+        CreateForms();
+        Form1->Show();
+        Settle();
+    }
+    void TearDown() override { ScatterOnPaint = false; }
+
+    TApplication application{"/usr/games/karunia"};
+};
+
+} // namespace
+
+TEST_F(ShellTest, StartUpCreatesSixHiddenWindowsAndShowsOnlyTheTitle)
+{
+    EXPECT_EQ(application.MainForm(), Form1);
+    EXPECT_TRUE(Form1->isVisible());
+    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(form->isVisible()) << form->Caption();
+    }
+    EXPECT_EQ(Form1->pos(), QPoint(2, 1));
+}
+
+TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
+{
+    const struct
+    {
+        TForm* form;
+        std::size_t leadingSpaces;
+        const char* text;
+        std::size_t length;
+        int width, height;
+        TColor color;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {Form1, 94, "К А Р У Н И Я   !!!!!!!!!!!", 94 + 27, 1026, 730, clBtnFace, Qt::PointingHandCursor},
+        {Form2, 101, "К А Р У Н И Я   !!!!!!!!!!!", 101 + 27, 1024, 730, clBtnFace, Qt::PointingHandCursor},
+        {Form3, 92, "П О П Р О Б У Й    П О Й М А Й    М Е Н Я !!!!!!!!!!!!!!!!!! ", 153, 1028, 753,
+         clGreen, Qt::CrossCursor},
+        {Form4, 58, "С О Б Е Р И    К А Р Т И Н К У !!!!!!!!", 58 + 39, 1028, 729, clNavy,
+         Qt::PointingHandCursor},
+        {Form5, 53, "Т А Н Г Р А М.     В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.",
+         53 + 69, 1024, 729, clBackground, Qt::PointingHandCursor},
+        {Form6, 0, "mp3", 3, 317, 220, clFuchsia, Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        const std::string caption = c.form->Caption();
+        EXPECT_EQ(caption, std::string(c.leadingSpaces, ' ') + c.text);
+        EXPECT_EQ(Letters(caption), c.length) << c.text;
+        EXPECT_EQ(c.form->ClientWidth(), c.width);
+        EXPECT_EQ(c.form->ClientHeight(), c.height);
+        EXPECT_EQ(c.form->minimumSize(), QSize(c.width, c.height));
+        EXPECT_EQ(c.form->maximumSize(), QSize(c.width, c.height));
+        EXPECT_EQ(c.form->Color(), c.color);
+        EXPECT_EQ(c.form->cursor().shape(), c.cursor);
+        EXPECT_TRUE(c.form->windowFlags().testFlag(Qt::Tool));
+        EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+TEST_F(ShellTest, NavigationPicturesShowAndCloseTheirWindows)
+{
+    Form2->Show();
+    Form3->Show();
+    Form4->Show();
+    Form5->Show();
+    Settle();
+    const struct
+    {
+        TForm* form;
+        TControl* control;
+        TForm* shown;  // visible afterwards
+        TForm* closed; // hidden afterwards
+    } cases[] = {
+        {Form1, Form1->Image6, Form6, nullptr},
+        {Form2, Form2->Image7, Form6, nullptr},
+        {Form3, Form3->Image3, Form6, nullptr},
+        {Form4, Form4->Image14, Form6, nullptr},
+        {Form5, Form5->Image4, Form6, nullptr},
+        {Form3, Form3->Image2, nullptr, Form3},
+        {Form4, Form4->Image13, nullptr, Form4},
+        {Form5, Form5->Image3, nullptr, Form5},
+        {Form2, Form2->Image1, Form3, nullptr},
+        {Form2, Form2->Image2, Form4, nullptr},
+        {Form2, Form2->Image3, Form5, nullptr},
+        {Form2, Form2->Image6, nullptr, Form2},
+        {Form1, Form1->Image4, Form2, nullptr},
+    };
+    for (const auto& c : cases) {
+        Form6->Close();
+        c.form->Show();
+        Settle();
+        Click(c.form, c.control);
+        Settle();
+        if (c.shown != nullptr) {
+            EXPECT_TRUE(c.shown->isVisible()) << c.shown->Caption();
+        }
+        if (c.closed != nullptr) {
+            EXPECT_FALSE(c.closed->isVisible()) << c.closed->Caption();
+        }
+        EXPECT_FALSE(application.Terminated());
+    }
+    Click(Form1, Form1->Image5); // End
+    EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(ShellTest, WindowsOpenCentredOnTheTitleAndThePlayerAtItsOwnPlace)
+{
+    const struct
+    {
+        TForm* form;
+        QPoint place;
+    } cases[] = {{Form2, {3, 1}}, {Form3, {1, 0}}, {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
+    for (const auto& c : cases) {
+        c.form->Show();
+        EXPECT_EQ(c.form->pos(), c.place) << c.form->Caption();
+    }
+}
+
+TEST_F(ShellTest, AMovedWindowKeepsItsPlaceWhenShownAgain)
+{
+    Form4->Show();
+    Form4->move(200, 150);
+    Form4->Close();
+    Form1->move(300, 300); // placement is for the first showing only
+    Form4->Show();
+    EXPECT_EQ(Form4->pos(), QPoint(200, 150));
+}
+
+TEST_F(ShellTest, ClosingTheMenuLeavesGamesAndThePlayerOpen)
+{
+    Form2->Show();
+    Form3->Show();
+    Form6->Show();
+    Form2->close(); // the frame's close box
+    Settle();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_FALSE(application.Terminated());
+    Form3->close();
+    EXPECT_FALSE(application.Terminated());
+    Form1->close(); // the title's close box ends the program whatever is open
+    EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(ShellTest, MusicPictureBringsAnOpenPlayerToTheFront)
+{
+    Form6->Show();
+    const QPoint place(40, 40);
+    Form6->move(place);
+    Form4->Show();
+    Click(Form4, Form4->Image14);
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(Form6->pos(), place);
+    EXPECT_EQ(application.Stack().back(), Form6);
+}
+
+TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
+{
+    Form5->Show();
+    Form5->close();
+    EXPECT_FALSE(ScatterOnPaint);
+    Form5->Show();
+    Settle();
+    Click(Form5, Form5->Image3);
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(ScatterOnPaint);
+}
+
+TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)
+{
+    Form2->Show();
+    Settle();
+    for (const char* answer : {"&Yes", ModalAnswer::CloseBox}) {
+        ModalAnswer rules(answer);
+        Click(Form2, Form2->Image5);
+        ASSERT_EQ(rules.seen.size(), 1u) << answer;
+        const SeenDialog& seen = rules.seen[0];
+        EXPECT_EQ(seen.caption, "Information");
+        EXPECT_EQ(seen.text, RulesText());
+        EXPECT_EQ(seen.place, QPoint(100, 100));
+        EXPECT_EQ(seen.buttons, std::vector<std::string>{"&Yes"});
+        EXPECT_EQ(seen.defaultButton, "&Yes");
+        EXPECT_TRUE(seen.hasIcon);
+        EXPECT_TRUE(Form2->isVisible());
+    }
+}
+
+TEST(RulesText, HasItsLengthAndNoLineBreak)
+{
+    const QString text = QString::fromStdString(RulesText());
+    EXPECT_EQ(text.size(), 1534);
+    EXPECT_FALSE(text.contains('\n'));
+    EXPECT_TRUE(text.startsWith(QString(6, ' ') + "1. \"П О Й М А Й   М Е Н Я\" - По поверхности окна  "));
+    EXPECT_TRUE(text.contains("мыши." + QString(155, ' ') + "2.\"С О Б Е Р И   К А Р Т И Н К У\""));
+    EXPECT_TRUE(text.contains("порядке" + QString(17, ' ') + "3. \"Т А Н Г Р А М\""));
+    EXPECT_TRUE(text.contains("выстоить    фрагменты"));
+    EXPECT_TRUE(text.contains("4х4"));
+    EXPECT_TRUE(text.endsWith("элементы фигур должны примыкать один к другому."));
+}
+
+TEST_F(ShellTest, TitleAndMenuControlsStandInTheirOrderAndPlaces)
+{
+    struct Row
+    {
+        const TControl* control;
+        TRect bounds;
+    };
+    const Row title[] = {
+        {Form1->Image2, Bounds(0, 0, 1026, 730)},   {Form1->Image1, Bounds(16, 8, 97, 97)},
+        {Form1->Image3, Bounds(168, 104, 713, 265)}, {Form1->Image4, Bounds(376, 384, 241, 161)},
+        {Form1->Image5, Bounds(728, 632, 281, 57)},  {Form1->Image6, Bounds(8, 632, 226, 57)},
+        {Form2->Image4, Bounds(-8, -24, 1441, 849)}, {Form2->Image1, Bounds(104, 144, 217, 201)},
+        {Form2->Image2, Bounds(440, 248, 201, 201)}, {Form2->Image3, Bounds(728, 136, 209, 209)},
+        {Form2->Image5, Bounds(432, 488, 225, 201)}, {Form2->Image6, Bounds(768, 644, 225, 49)},
+        {Form2->Image7, Bounds(24, 644, 225, 65)},   {Form3->Image2, Bounds(792, 660, 225, 49)},
+        {Form3->Image3, Bounds(24, 652, 225, 57)},   {Form4->Image13, Bounds(744, 628, 217, 49)},
+        {Form4->Image14, Bounds(592, 512, 225, 65)}, {Form5->Image3, Bounds(768, 636, 225, 57)},
+        {Form5->Image4, Bounds(512, 640, 225, 65)},
+    };
+    for (const auto& row : title) {
+        EXPECT_EQ(row.control->BoundsRect(), row.bounds)
+            << row.bounds.Left << ", " << row.bounds.Top;
+    }
+    EXPECT_EQ(Form1->Label1->Caption().find("Над"), std::string::npos);
+    EXPECT_EQ(Form1->Label3->Caption().rfind("Над проектом работали: ", 0), 0u);
+    EXPECT_EQ(Form2->Label1->Caption(), "В ы б е р и   и г р у");
+    EXPECT_EQ(Form2->Label1->Left(), 256);
+    EXPECT_EQ(Form2->Label1->Top(), 32);
+}
+
+TEST_F(ShellTest, GamePicturesAreOpaqueAndTheButtonsTransparentOverTheBackground)
+{
+    Form2->Show();
+    Settle();
+    const TCanvas& menu = *Form2->Canvas;
+    // The picture's white ground covers the background; a transparent picture's does not.
+    const TImage* opaque[] = {Form2->Image1, Form2->Image2, Form2->Image3};
+    for (const TImage* image : opaque) {
+        EXPECT_FALSE(image->Transparent);
+    }
+    const TImage* keyed[] = {Form2->Image5, Form2->Image6, Form2->Image7, Form1->Image1,
+                             Form1->Image3, Form1->Image4, Form1->Image5, Form1->Image6};
+    for (const TImage* image : keyed) {
+        EXPECT_TRUE(image->Transparent);
+    }
+    // The bottom-left corner of the help figure is its key colour: the background shows there.
+    const TRect help = Form2->Image5->BoundsRect();
+    const TColor background = menu.Pixels(help.Left, help.Top + 218);
+    EXPECT_NE(background, clWhite);
+}

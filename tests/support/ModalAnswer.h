@@ -1,0 +1,41 @@
+#pragma once
+// Answers the modal dialogs a test opens: records what each showed, then presses a button by
+// its text (or the close box, or Escape). A dialog left open longer than the watchdog's time
+// is closed and reported, so no test hangs.
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+struct SeenDialog
+{
+    std::string caption;
+    std::string text;
+    QPoint place;
+    int width = 0;
+    std::vector<std::string> buttons;
+    std::string defaultButton;
+    bool hasIcon = false;
+};
+
+class ModalAnswer : public QObject
+{
+public:
+    static constexpr const char* CloseBox = "<close box>";
+    static constexpr const char* Escape = "<escape>";
+
+    // Answers every dialog with `answer` until destroyed.
+    explicit ModalAnswer(std::string answer);
+
+    std::vector<SeenDialog> seen;
+    bool watchdogFired = false;
+
+private:
+    void Poll();
+    std::string answer_;
+    QTimer timer_;
+    QObject* current_ = nullptr;
+    int ticksOpen_ = 0;
+};

@@ -1,0 +1,309 @@
+#include "Application.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Form.h"
+#include "ModalAnswer.h"
+#include "Timer.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form that records its handlers and paints itself red, so a repaint can be seen.
+class ProbeForm : public TForm
+{
+public:
+    ProbeForm() : TForm(200, 150) { SetColor(clGreen); }
+
+    void FormPaint() override
+    {
+        ++paints;
+        Canvas->Pen.Color = clRed;
+        Canvas->Brush.Color = clRed;
+        Canvas->Rectangle(0, 0, 100, 150);
+    }
+    void FormMouseDown(TMouseButton button, TShiftState, int x, int y) override
+    {
+        if (throwOnPress) {
+            throw Exception("Boom");
+        }
+        downs.push_back({x, y});
+        lastButton = button;
+    }
+    void FormMouseMove(TShiftState, int x, int y) override { moves.push_back({x, y}); }
+    void FormMouseUp(TMouseButton, TShiftState, int x, int y) override { ups.push_back({x, y}); }
+
+    TImage* Picture(int left, int top, int width, int height, const QString& file, bool transparent)
+    {
+        return AddImage(left, top, width, height, file, transparent);
+    }
+
+    int paints = 0;
+    bool throwOnPress = false;
+    TMouseButton lastButton = mbMiddle;
+    std::vector<TPoint> downs, moves, ups;
+};
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// 20 x 10: white ground (the colour key), a blue block from (5, 2) to (15, 8).
+QString MakePicture(const QTemporaryDir& dir)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 2; y < 8; ++y) {
+        for (int x = 5; x < 15; ++x) {
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+        }
+    }
+    const QString path = dir.filePath("picture.png");
+    picture.save(path);
+    return path;
+}
+
+class FormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.move(0, 0);
+        form.Show();
+        Settle();
+    }
+    TApplication application{"/usr/games/karunia"};
+    ProbeForm form;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(FormTest, RepaintWaitsForTheEventLoopAndKeepsToTheInvalidArea)
+{
+    const int before = form.paints;
+    form.Canvas->Brush.Color = clBlue;
+    form.Canvas->Pen.Color = clBlue;
+    form.Canvas->Rectangle(0, 0, 200, 150);
+    form.InvalidateRect(Rect(10, 10, 20, 20));
+    EXPECT_EQ(form.paints, before);
+    Settle();
+    EXPECT_EQ(form.paints, before + 1);
+    EXPECT_EQ(form.Canvas->Pixels(10, 10), clRed);
+    EXPECT_EQ(form.Canvas->Pixels(19, 19), clRed);
+    EXPECT_EQ(form.Canvas->Pixels(20, 20), clBlue);
+    EXPECT_EQ(form.Canvas->Pixels(9, 9), clBlue);
+}
+
+TEST_F(FormTest, RepaintFillsWithTheFormColourWhereThePaintHandlerDrawsNothing)
+{
+    form.Canvas->Brush.Color = clBlue;
+    form.Canvas->Rectangle(0, 0, 200, 150);
+    form.Invalidate();
+    Settle();
+    EXPECT_EQ(form.Canvas->Pixels(99, 0), clRed);
+    EXPECT_EQ(form.Canvas->Pixels(100, 0), clGreen);
+}
+
+TEST_F(FormTest, TransparentPictureShowsTheFormThroughItsKeyColourAndIsCutAtItsEdges)
+{
+    form.Picture(120, 20, 12, 10, MakePicture(dir), true);
+    Settle();
+    EXPECT_EQ(form.Canvas->Pixels(120, 20), clGreen); // white key
+    EXPECT_EQ(form.Canvas->Pixels(125, 22), clBlue);
+    EXPECT_EQ(form.Canvas->Pixels(131, 22), clBlue);
+    EXPECT_EQ(form.Canvas->Pixels(132, 22), clGreen); // cut at the control's right edge
+}
+
+TEST_F(FormTest, OpaquePictureKeepsItsWhiteAndCentredPictureSitsInTheMiddle)
+{
+    TImage* plain = form.Picture(120, 20, 30, 20, MakePicture(dir), false);
+    TImage* centred = form.Picture(120, 100, 30, 20, MakePicture(dir), false);
+    centred->Center = true;
+    Settle();
+    EXPECT_EQ(form.Canvas->Pixels(120, 20), clWhite);
+    EXPECT_EQ(form.Canvas->Pixels(145, 30), clGreen); // beyond the picture, the form shows
+    EXPECT_EQ(form.Canvas->Pixels(125, 105), clWhite);
+    EXPECT_EQ(form.Canvas->Pixels(130, 107), clBlue); // 5 to the right and 5 down
+    EXPECT_EQ(form.Canvas->Pixels(124, 107), clGreen);
+    EXPECT_NE(plain, nullptr);
+}
+
+TEST_F(FormTest, CanvasCoversPicturesAndARepaintBringsThemBack)
+{
+    form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    Settle();
+    form.Canvas->Brush.Color = clYellow;
+    form.Canvas->Pen.Color = clYellow;
+    form.Canvas->Rectangle(110, 10, 150, 40);
+    EXPECT_EQ(form.Canvas->Pixels(125, 22), clYellow);
+    form.Invalidate();
+    Settle();
+    EXPECT_EQ(form.Canvas->Pixels(125, 22), clBlue);
+}
+
+TEST_F(FormTest, HidingAPictureRepaintsItsPlace)
+{
+    TImage* picture = form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    Settle();
+    picture->SetVisible(false);
+    Settle();
+    EXPECT_EQ(form.Canvas->Pixels(125, 22), clGreen);
+}
+
+TEST_F(FormTest, PressOnAPictureGoesToItAndClicksOnReleaseInside)
+{
+    TImage* picture = form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    int clicks = 0;
+    picture->OnClick = [&] { ++clicks; };
+
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(121, 21)); // a transparent pixel counts
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form.downs.empty());
+
+    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(125, 25));
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(180, 100)); // released outside
+    EXPECT_EQ(clicks, 1);
+
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(125, 25)); // not a click, not the form's
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form.downs.empty());
+
+    picture->SetVisible(false); // a hidden picture receives nothing
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(125, 25));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(form.downs.size(), 1u);
+    EXPECT_EQ(form.downs[0], (TPoint{125, 25}));
+}
+
+TEST_F(FormTest, PressOnTheFormKeepsMovesAndReleaseForTheForm)
+{
+    form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form.lastButton, mbRight);
+    QTest::mouseMove(&form, QPoint(125, 25)); // over the picture, but the press is the form's
+    QTest::mouseRelease(&form, Qt::RightButton, {}, QPoint(125, 25));
+    ASSERT_FALSE(form.moves.empty());
+    EXPECT_EQ(form.moves.back(), (TPoint{125, 25}));
+    ASSERT_EQ(form.ups.size(), 1u);
+    EXPECT_EQ(form.ups[0], (TPoint{125, 25}));
+}
+
+TEST_F(FormTest, AnErrorInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
+{
+    ModalAnswer answer("OK");
+    form.throwOnPress = true;
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].caption, "karunia");
+    EXPECT_EQ(answer.seen[0].text, "Boom.");
+    EXPECT_TRUE(answer.seen[0].hasIcon);
+    EXPECT_EQ(answer.seen[0].buttons, std::vector<std::string>{"OK"});
+    form.throwOnPress = false;
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(11, 11));
+    EXPECT_EQ(form.downs.size(), 1u);
+}
+
+TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
+{
+    form.Canvas->Brush.Color = clBlue;
+    form.Canvas->Pen.Color = clBlue;
+    form.Canvas->Rectangle(0, 0, 200, 150);
+    Settle();
+    const int before = form.paints;
+    ModalAnswer answer("OK");
+    TMessageDialog dialog("box", "hi", TMessageDialog::Icon::None, {mbOK});
+    const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+    dialog.Run(origin.x() + 40, origin.y() + 30);
+    EXPECT_EQ(form.paints, before); // not inside the handler that showed it
+    Settle();
+    EXPECT_EQ(form.paints, before + 1);
+    EXPECT_EQ(form.Canvas->Pixels(41, 31), clRed);
+    EXPECT_EQ(form.Canvas->Pixels(39, 29), clBlue);
+}
+
+TEST_F(FormTest, ShowRepaintsOnlyWhenItWasHidden)
+{
+    Settle();
+    const int before = form.paints;
+    form.Show();
+    Settle();
+    EXPECT_EQ(form.paints, before);
+    form.Close();
+    form.Show();
+    Settle();
+    EXPECT_EQ(form.paints, before + 1);
+}
+
+TEST(Application, CloseOnTheMainFormEndsTheLoopAfterTheRunningHandler)
+{
+    ProbeForm* mainForm = nullptr;
+    ProbeForm* other = nullptr;
+    bool ranOn = false;
+    {
+        TApplication application("karunia");
+        application.CreateForm(mainForm);
+        application.CreateForm(other);
+        EXPECT_EQ(application.MainForm(), mainForm);
+        EXPECT_FALSE(mainForm->isVisible());
+        QTimer::singleShot(0, [&] {
+            other->Show();
+            application.Dispatch([&] {
+                mainForm->Close();
+                ranOn = mainForm->isVisible();
+            });
+        });
+        QTimer watchdog;
+        watchdog.singleShot(5000, [] { QCoreApplication::exit(1); });
+        application.Run();
+        EXPECT_TRUE(application.Terminated());
+    }
+    EXPECT_TRUE(ranOn);
+    EXPECT_EQ(mainForm, nullptr); // the references are cleared with the forms
+    EXPECT_EQ(other, nullptr);
+}
+
+TEST(Application, ACreationHandlerThatFailsIsReportedAndStartUpGoesOn)
+{
+    struct FailingForm : TForm
+    {
+        FailingForm() : TForm(10, 10) {}
+        void FormCreate() override { throw EFOpenError("Cannot open file x"); }
+    };
+    FailingForm* failing = nullptr;
+    ProbeForm* next = nullptr;
+    TApplication application("karunia");
+    ModalAnswer answer("OK");
+    application.CreateForm(failing);
+    application.CreateForm(next);
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "Cannot open file x.");
+    EXPECT_NE(next, nullptr);
+}
+
+TEST(Timer, TicksOnlyWhileEnabled)
+{
+    TApplication application("karunia");
+    TForm owner(10, 10);
+    TTimer timer(&owner);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    timer.SetInterval(10);
+    QTest::qWait(100);
+    EXPECT_GT(ticks, 2);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, stopped);
+}

@@ -1,0 +1,122 @@
+#include "Application.h"
+
+#include "Colors.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "Rules.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QRegion>
+#include <algorithm>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(const std::string& exePath) : title_(ApplicationTitleFromPath(exePath))
+{
+    Application = this;
+    // Only Close on the main form ends the program; hidden windows never do.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
+}
+
+TApplication::~TApplication()
+{
+    // Later forms first, so a form's resources go before those it may use.
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        owned.form.reset();
+        *owned.reference = nullptr;
+    }
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+void TApplication::Initialize()
+{
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Garamond", "EB Garamond");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, TForm** reference)
+{
+    forms_.push_back({std::move(form), reference});
+}
+
+void TApplication::Run()
+{
+    if (terminated_ || MainForm() == nullptr) {
+        return;
+    }
+    Dispatch([this] { MainForm()->Show(); });
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    if (!running_) {
+        return; // Run sees the request and does not start the loop
+    }
+    // Queued, so the handler that asked runs to its end first; exit rather than quit, since
+    // quit would first ask every window to close, and ours only hide.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    ShowErrorBox(WithFullStop(message));
+}
+
+void TApplication::Raise(QWidget* window)
+{
+    Remove(window);
+    stack_.push_back(window);
+}
+
+void TApplication::Remove(QWidget* window)
+{
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), window), stack_.end());
+}
+
+void TApplication::Uncover(QWidget* window, const QRegion& vacated)
+{
+    const auto at = std::find(stack_.begin(), stack_.end(), window);
+    // What still lies above a form hides it there, so only the rest needs painting again.
+    QRegion stillCovered;
+    for (auto it = at == stack_.end() ? at : std::next(at); it != stack_.end(); ++it) {
+        if ((*it)->isVisible()) {
+            stillCovered += (*it)->frameGeometry();
+        }
+    }
+    for (auto it = std::make_reverse_iterator(at); it != stack_.rend(); ++it) {
+        QWidget* below = *it;
+        if (!below->isVisible()) {
+            continue;
+        }
+        if (auto* form = dynamic_cast<TForm*>(below)) {
+            form->InvalidateScreenRegion(vacated - stillCovered);
+        }
+        stillCovered += below->frameGeometry();
+    }
+}

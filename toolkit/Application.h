@@ -1,0 +1,72 @@
+#pragma once
+// The application object: creates the forms once, runs the event loop, and is the one
+// dispatch point through which every handler runs, so an escaping error becomes an error box.
+
+#include <QObject>
+#include <QRegion>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TForm;
+
+class TApplication
+{
+public:
+    // exePath is how the process was started (argv[0]); it gives the title.
+    explicit TApplication(const std::string& exePath);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Fonts and system colours; call once before the first form is created.
+    void Initialize();
+
+    // Creates a form, stores it in its global reference, then runs its creation handler.
+    // The first form created is the main form.
+    template <class T> void CreateForm(T*& reference)
+    {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        Adopt(std::move(form), reinterpret_cast<TForm**>(&reference));
+        Dispatch([&reference] { reference->FormCreate(); });
+    }
+
+    // Shows the main form and handles events until Terminate.
+    void Run();
+    // Ends the event loop once the running handler has returned.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Runs one handler; an error escaping it is shown in the error box and the program goes on.
+    void Dispatch(const std::function<void()>& handler);
+    void ShowException(const std::string& message);
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    const std::string& Title() const { return title_; }
+
+    // Stacking order of our own top-level windows, bottom first; a window that hides or moves
+    // away invalidates what it covered of the forms below it.
+    void Raise(QWidget* window);
+    void Remove(QWidget* window);
+    void Uncover(QWidget* window, const QRegion& vacated);
+    const std::vector<QWidget*>& Stack() const { return stack_; }
+
+private:
+    void Adopt(std::unique_ptr<TForm> form, TForm** reference);
+
+    struct OwnedForm
+    {
+        std::unique_ptr<TForm> form;
+        TForm** reference;
+    };
+    std::string title_;
+    std::vector<OwnedForm> forms_;
+    std::vector<QWidget*> stack_;
+    bool terminated_ = false;
+    bool running_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,353 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Rules.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Posted at low priority so that the repaint waits until input and timers are handled.
+const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QColor ToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+TMouseButton ToButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+TShiftState ToShift(const QMouseEvent& event)
+{
+    TShiftState shift = 0;
+    const auto keys = event.modifiers();
+    const auto buttons = event.buttons();
+    shift |= keys.testFlag(Qt::ShiftModifier) ? ssShift : 0;
+    shift |= keys.testFlag(Qt::AltModifier) ? ssAlt : 0;
+    shift |= keys.testFlag(Qt::ControlModifier) ? ssCtrl : 0;
+    shift |= buttons.testFlag(Qt::LeftButton) ? ssLeft : 0;
+    shift |= buttons.testFlag(Qt::RightButton) ? ssRight : 0;
+    shift |= buttons.testFlag(Qt::MiddleButton) ? ssMiddle : 0;
+    return shift;
+}
+
+QRect ToQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+} // namespace
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      Canvas(&canvas_),
+      canvas_([this]() -> QImage& { return SurfaceImage(); },
+              [this](const QRect& changed) { update(changed); }),
+      clientWidth_(clientWidth), clientHeight_(clientHeight)
+{
+    setFixedSize(clientWidth, clientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+TForm::~TForm()
+{
+    if (Application != nullptr) {
+        Application->Remove(this);
+    }
+}
+
+QImage& TForm::SurfaceImage()
+{
+    // Made on first need, so forms that are never shown or drawn on cost no memory.
+    if (surface_.isNull()) {
+        surface_ = QImage(clientWidth_, clientHeight_, QImage::Format_RGB32);
+        surface_.fill(ToQColor(color_));
+    }
+    return surface_;
+}
+
+const QImage& TForm::Surface()
+{
+    return SurfaceImage();
+}
+
+TImage* TForm::AddImage(int left, int top, int width, int height, const QString& picture,
+                        bool transparent)
+{
+    auto* image = Add<TImage>();
+    image->SetBounds(left, top, width, height);
+    image->Transparent = transparent;
+    image->SetPicture(picture);
+    return image;
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string TForm::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    Invalidate();
+}
+
+void TForm::SetCursor(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case crCross:
+        setCursor(Qt::CrossCursor);
+        break;
+    case crDefault:
+        unsetCursor();
+        break;
+    }
+}
+
+void TForm::SetPosition(TPosition position, int left, int top)
+{
+    position_ = position;
+    designedPlace_ = QPoint(left, top);
+}
+
+void TForm::PlaceAtFirstShowing()
+{
+    QPoint place = designedPlace_;
+    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (position_ == poMainFormCenter && main != nullptr) {
+        // The main form centred on itself opens where it was designed.
+        const QPoint mainPlace = main == this ? designedPlace_ : main->pos();
+        const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->width(),
+                                       main->height(), width(), height());
+        place = QPoint(p.X, p.Y);
+    }
+    move(place);
+}
+
+void TForm::Show()
+{
+    const bool wasHidden = !isVisible();
+    if (!shownBefore_) {
+        PlaceAtFirstShowing();
+        shownBefore_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    if (Application != nullptr) {
+        Application->Raise(this);
+    }
+    if (wasHidden) {
+        Invalidate();
+    }
+}
+
+void TForm::Close()
+{
+    if (Application != nullptr && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    hide();
+}
+
+void TForm::InvalidateRect(const TRect& rect)
+{
+    const QRegion part = QRegion(ToQRect(rect)).intersected(QRect(0, 0, clientWidth_, clientHeight_));
+    if (part.isEmpty()) {
+        return;
+    }
+    invalid_ += part;
+    if (!repaintPosted_) {
+        repaintPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kRepaintEvent), Qt::LowEventPriority);
+    }
+}
+
+void TForm::Invalidate()
+{
+    InvalidateRect(Rect(0, 0, clientWidth_, clientHeight_));
+}
+
+void TForm::InvalidateScreenRegion(const QRegion& screenRegion)
+{
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (const QRect& r : screenRegion.translated(-origin)) {
+        InvalidateRect(Bounds(r.x(), r.y(), r.width(), r.height()));
+    }
+}
+
+void TForm::Update()
+{
+    repaintPosted_ = false;
+    if (invalid_.isEmpty()) {
+        return;
+    }
+    const QRegion region = invalid_;
+    invalid_ = QRegion();
+    Repaint(region);
+}
+
+void TForm::Repaint(const QRegion& region)
+{
+    QImage& surface = SurfaceImage();
+    {
+        QPainter painter(&surface);
+        painter.setClipRegion(region);
+        painter.fillRect(surface.rect(), ToQColor(color_));
+    }
+    canvas_.SetClip(region);
+    Application->Dispatch([this] { FormPaint(); });
+    canvas_.SetClip(std::nullopt);
+    {
+        QPainter painter(&surface);
+        painter.setClipRegion(region);
+        for (const auto& control : controls_) {
+            if (control->Visible() && region.intersects(ToQRect(control->BoundsRect()))) {
+                control->Paint(painter);
+            }
+        }
+    }
+    update(region);
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == kRepaintEvent) {
+        Update();
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate && Application != nullptr) {
+        Application->Raise(this);
+    }
+    return QWidget::event(event);
+}
+
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (surface_.isNull()) {
+        painter.fillRect(event->rect(), ToQColor(color_));
+        return;
+    }
+    for (const QRect& r : event->region()) {
+        painter.drawImage(r, surface_, r);
+    }
+}
+
+TControl* TForm::ControlAt(QPoint point) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if ((*it)->Visible() && (*it)->BoundsRect().Contains({point.x(), point.y()})) {
+            return it->get();
+        }
+    }
+    return nullptr;
+}
+
+void TForm::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (formButtons_ == Qt::NoButton && pressedControl_ == nullptr) {
+        pressedControl_ = ControlAt(at);
+    }
+    if (pressedControl_ != nullptr) {
+        return;
+    }
+    formButtons_ |= event->button();
+    const TMouseButton button = ToButton(event->button());
+    const TShiftState shift = ToShift(*event) |
+                              (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
+    Application->Dispatch([&] { FormMouseDown(button, shift, at.x(), at.y()); });
+}
+
+void TForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A second quick press is still a press.
+    mousePressEvent(event);
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (pressedControl_ != nullptr) {
+        return;
+    }
+    if (formButtons_ == Qt::NoButton && ControlAt(at) != nullptr) {
+        return;
+    }
+    const TShiftState shift = ToShift(*event);
+    Application->Dispatch([&] { FormMouseMove(shift, at.x(), at.y()); });
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (pressedControl_ != nullptr) {
+        if (event->buttons() != Qt::NoButton) {
+            return;
+        }
+        TControl* control = pressedControl_;
+        pressedControl_ = nullptr;
+        if (event->button() == Qt::LeftButton && control->Visible() &&
+            control->BoundsRect().Contains({at.x(), at.y()}) && control->OnClick) {
+            Application->Dispatch(control->OnClick);
+        }
+        return;
+    }
+    formButtons_ &= ~event->button();
+    const TMouseButton button = ToButton(event->button());
+    const TShiftState shift = ToShift(*event);
+    Application->Dispatch([&] { FormMouseUp(button, shift, at.x(), at.y()); });
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // The close box does what Close does; the main form's close ends the program instead.
+    event->ignore();
+    Application->Dispatch([this] { Close(); });
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    pressedControl_ = nullptr;
+    formButtons_ = Qt::NoButton;
+    if (Application != nullptr && !event->spontaneous()) {
+        Application->Uncover(this, frameGeometry());
+    }
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (Application != nullptr && isVisible()) {
+        const QRect now = frameGeometry();
+        const QRect before = now.translated(event->oldPos() - event->pos());
+        Application->Uncover(this, QRegion(before).subtracted(now));
+    }
+}

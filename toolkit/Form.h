@@ -1,0 +1,114 @@
+#pragma once
+// A top-level window with a fixed client size and a surface: the picture of its client area.
+// The canvas draws into the surface and shows the change at once; a repaint (invalidated
+// areas, painted when the event queue is idle) fills with the form colour, runs FormPaint
+// and draws the visible graphic controls.
+
+#include "Canvas.h"
+#include "Colors.h"
+#include "GraphicControls.h"
+#include "Types.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// A set of keys and buttons held, one bit each.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssAlt = 2;
+constexpr TShiftState ssCtrl = 4;
+constexpr TShiftState ssLeft = 8;
+constexpr TShiftState ssRight = 16;
+constexpr TShiftState ssMiddle = 32;
+constexpr TShiftState ssDouble = 64;
+
+enum TCursor { crDefault, crHandPoint, crCross };
+
+// Where a form opens at its first showing.
+enum TPosition { poDesigned, poMainFormCenter };
+
+class TForm : public QWidget
+{
+public:
+    TForm(int clientWidth, int clientHeight);
+    ~TForm() override;
+
+    // Handlers the windows of the program give themselves; all run through the dispatch point.
+    virtual void FormCreate() {}
+    virtual void FormPaint() {}
+    virtual void FormMouseDown(TMouseButton, TShiftState, int, int) {}
+    virtual void FormMouseMove(TShiftState, int, int) {}
+    virtual void FormMouseUp(TMouseButton, TShiftState, int, int) {}
+
+    // Visible, to the front and active; placed first at the first showing.
+    void Show();
+    // Hides the form, or ends the program when it is the main form.
+    void Close();
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    void SetCursor(TCursor cursor);
+    void SetPosition(TPosition position, int left = 0, int top = 0);
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+
+    TCanvas* const Canvas;
+
+    // Asks for a repaint of a part of the client area (or all of it), later.
+    void InvalidateRect(const TRect& rect);
+    void Invalidate();
+    // Part of the screen that one of our windows no longer covers.
+    void InvalidateScreenRegion(const QRegion& screenRegion);
+    // Runs the pending repaint now; the event loop does this when it is idle.
+    void Update();
+
+    const QImage& Surface();
+
+protected:
+    template <class Control> Control* Add()
+    {
+        controls_.push_back(std::make_unique<Control>(*this));
+        return static_cast<Control*>(controls_.back().get());
+    }
+    TImage* AddImage(int left, int top, int width, int height, const QString& picture,
+                     bool transparent);
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QImage& SurfaceImage();
+    void Repaint(const QRegion& region);
+    TControl* ControlAt(QPoint point) const;
+    void PlaceAtFirstShowing();
+
+    TCanvas canvas_;
+    QImage surface_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    QRegion invalid_;
+    bool repaintPosted_ = false;
+    bool shownBefore_ = false;
+    int clientWidth_;
+    int clientHeight_;
+    TColor color_ = clBtnFace;
+    TPosition position_ = poDesigned;
+    QPoint designedPlace_;
+    TControl* pressedControl_ = nullptr;
+    Qt::MouseButtons formButtons_;
+};

@@ -1,0 +1,129 @@
+#include "GraphicControls.h"
+
+#include "Form.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+QColor ToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// Pixels of the key colour become fully transparent; everything else stays exact.
+QImage WithColorKey(const QImage& picture)
+{
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull()) {
+        return keyed;
+    }
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == key) {
+                line[x] = 0;
+            }
+        }
+    }
+    return keyed;
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    return qfont;
+}
+
+} // namespace
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    Invalidate();
+    bounds_ = Bounds(left, top, width, height);
+    Invalidate();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible_ != visible) {
+        visible_ = visible;
+        Invalidate();
+    }
+}
+
+void TControl::Invalidate()
+{
+    owner_.InvalidateRect(bounds_);
+}
+
+void TImage::SetPicture(const QString& resource)
+{
+    resource_ = resource;
+    picture_ = QImage();
+    Invalidate();
+}
+
+const QImage& TImage::Picture()
+{
+    if (picture_.isNull() && !resource_.isEmpty()) {
+        const QImage loaded(resource_);
+        picture_ = Transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
+    }
+    return picture_;
+}
+
+void TImage::Paint(QPainter& painter)
+{
+    const QImage& picture = Picture();
+    if (picture.isNull()) {
+        return;
+    }
+    const TRect r = BoundsRect();
+    QPoint at(r.Left, r.Top);
+    if (Center) {
+        at += QPoint((r.Width() - picture.width()) / 2, (r.Height() - picture.height()) / 2);
+    }
+    painter.save();
+    painter.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
+    painter.drawImage(at, picture);
+    painter.restore();
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    AutoSize();
+}
+
+void TLabel::SetFont(const TFont& font)
+{
+    font_ = font;
+    AutoSize();
+}
+
+void TLabel::AutoSize()
+{
+    const QFontMetrics metrics(ToQFont(font_));
+    SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
+              metrics.height());
+}
+
+void TLabel::Paint(QPainter& painter)
+{
+    const TRect r = BoundsRect();
+    const QRect box(r.Left, r.Top, r.Width(), r.Height());
+    if (!Transparent) {
+        painter.fillRect(box, ToQColor(Color));
+    }
+    painter.setFont(ToQFont(font_));
+    painter.setPen(ToQColor(font_.Color));
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()), QString::fromStdString(caption_));
+}

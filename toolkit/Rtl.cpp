@@ -1,0 +1,40 @@
+#include "Rtl.h"
+
+#include <chrono>
+#include <cmath>
+
+std::uint32_t RandSeed = 0;
+
+void Randomize()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    RandSeed = static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+int Random(int n)
+{
+    if (n <= 0) {
+        return 0;
+    }
+    // Linear congruential step; the high bits of the product give an even spread over 0..n-1.
+    RandSeed = RandSeed * 0x08088405u + 1u;
+    return static_cast<int>((static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+std::int64_t Round(long double value)
+{
+    // The default floating-point rounding mode is to nearest, ties to even.
+    return static_cast<std::int64_t>(std::nearbyintl(value));
+}
+
+std::int64_t Trunc(long double value)
+{
+    return static_cast<std::int64_t>(value);
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    return std::to_string(value);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Run-time helpers shared by every game: the one random generator, rounding, number text.
+
+#include <cstdint>
+#include <string>
+
+// State of the one generator of the program; tests set it for an exact sequence.
+extern std::uint32_t RandSeed;
+
+// Reseeds the generator from the clock (nanoseconds, so two shuffles in a row differ).
+void Randomize();
+// A uniformly drawn integer from 0 to n - 1; 0 when n is not positive.
+int Random(int n);
+
+// Nearest integer, an exact half going to the even neighbour.
+std::int64_t Round(long double value);
+// Toward zero.
+std::int64_t Trunc(long double value);
+
+std::string IntToStr(std::int64_t value);

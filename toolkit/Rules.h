@@ -1,0 +1,16 @@
+#pragma once
+// Small rules of the application shell, kept free of any window so they test alone.
+
+#include "Types.h"
+
+#include <string>
+
+// The title shown in message and error boxes: the executable's file name without its folder,
+// cut at its first ".", every letter after the first in lower case.
+std::string ApplicationTitleFromPath(const std::string& path);
+
+// An error box adds a full stop when the message's last character sorts after ".".
+std::string WithFullStop(const std::string& message);
+
+// Where a window opens at its first showing: centred on the main window, never off the top-left.
+TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width, int height);
