@@ -39,7 +39,7 @@ void TApplication::Initialize()
 {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Garamond", "EB Garamond");
+    QFont::insertSubstitution("Garamond", "Liberation Serif");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     const QColor face = QApplication::palette().color(QPalette::Button);
     SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
