@@ -8,6 +8,8 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include <QApplication>
+
 void CreateForms()
 {
     Application->CreateForm(Form1);
@@ -16,4 +18,17 @@ void CreateForms()
     Application->CreateForm(Form4);
     Application->CreateForm(Form5);
     Application->CreateForm(Form6);
+}
+
+int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
+{
+    QApplication qt(argc, argv);
+    TApplication application(argc > 0 ? argv[0] : "karunia");
+    application.Initialize();
+    CreateForms();
+    if (beforeRun) {
+        beforeRun();
+    }
+    application.Run();
+    return 0;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Start-up of the program, shared by the executable and the tests that run it whole.
+// Start-up of the program, shared by the executable, its benchmark and the tests.
 
-#include <string>
+#include <functional>
 
 // Creates Form1 to Form6 in order, all hidden; Form1 is the main form.
 void CreateForms();
+
+// The whole program: the application object, the six forms, the event loop. beforeRun is
+// called once the forms exist (the start-up benchmark watches the first paint from there).
+int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun = {});

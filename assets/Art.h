@@ -2,16 +2,16 @@
 // The pictures of the windows' layouts, rendered from the SVG files beside this header.
 
 namespace art {
-inline constexpr char TitleBackground[] = ":/art/title_background.png";
-inline constexpr char Emblem[] = ":/art/emblem.png";
-inline constexpr char TitleLetters[] = ":/art/title_art.png";
-inline constexpr char StartPicture[] = ":/art/start.png";
-inline constexpr char EndPicture[] = ":/art/end.png";
-inline constexpr char ExitPicture[] = ":/art/exit.png";
-inline constexpr char MusicPicture[] = ":/art/music.png";
-inline constexpr char MenuBackground[] = ":/art/menu_background.png";
-inline constexpr char CatchMePicture[] = ":/art/menu_catch.png";
-inline constexpr char PuzzlePicture[] = ":/art/menu_puzzle.png";
-inline constexpr char TangramPicture[] = ":/art/menu_tangram.png";
-inline constexpr char HelpFigure[] = ":/art/help_clip.png";
+inline constexpr char TitleBackground[] = ":/art/title_background.rgb32";
+inline constexpr char Emblem[] = ":/art/emblem.rgb32";
+inline constexpr char TitleLetters[] = ":/art/title_art.rgb32";
+inline constexpr char StartPicture[] = ":/art/start.rgb32";
+inline constexpr char EndPicture[] = ":/art/end.rgb32";
+inline constexpr char ExitPicture[] = ":/art/exit.rgb32";
+inline constexpr char MusicPicture[] = ":/art/music.rgb32";
+inline constexpr char MenuBackground[] = ":/art/menu_background.rgb32";
+inline constexpr char CatchMePicture[] = ":/art/menu_catch.rgb32";
+inline constexpr char PuzzlePicture[] = ":/art/menu_puzzle.rgb32";
+inline constexpr char TangramPicture[] = ":/art/menu_tangram.rgb32";
+inline constexpr char HelpFigure[] = ":/art/help_clip.rgb32";
 } // namespace art

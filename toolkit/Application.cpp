@@ -69,7 +69,8 @@ void TApplication::Terminate()
     }
     // Queued, so the handler that asked runs to its end first; exit rather than quit, since
     // quit would first ask every window to close, and ours only hide.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler)

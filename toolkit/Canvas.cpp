@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "QtColor.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -8,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
 
 // Box from two corners in either order; empty when it has no inside.
 QRect Box(int x1, int y1, int x2, int y2)

@@ -14,7 +14,11 @@
 
 class QPainter;
 
-enum TPenStyle { psSolid, psDot };
+enum TPenStyle
+{
+    psSolid,
+    psDot
+};
 
 struct TPen
 {
@@ -38,8 +42,8 @@ public:
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
-    // The counter-clockwise part of the ellipse in the box (solid pen), from the ray through (x3, y3)
-    // to the ray through (x4, y4), both from the box's centre.
+    // The counter-clockwise part of the ellipse in the box (solid pen), from the ray through (x3,
+    // y3) to the ray through (x4, y4), both from the box's centre.
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void Polygon(std::span<const TPoint> points);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);

@@ -13,15 +13,24 @@ struct NamedColor
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{clBlack, "clBlack"},     NamedColor{clMaroon, "clMaroon"},
-    NamedColor{clGreen, "clGreen"},     NamedColor{clOlive, "clOlive"},
-    NamedColor{clNavy, "clNavy"},       NamedColor{clPurple, "clPurple"},
-    NamedColor{clTeal, "clTeal"},       NamedColor{clGray, "clGray"},
-    NamedColor{clSilver, "clSilver"},   NamedColor{clRed, "clRed"},
-    NamedColor{clLime, "clLime"},       NamedColor{clYellow, "clYellow"},
-    NamedColor{clBlue, "clBlue"},       NamedColor{clFuchsia, "clFuchsia"},
-    NamedColor{clAqua, "clAqua"},       NamedColor{clWhite, "clWhite"},
-    NamedColor{clBackground, "clBackground"}, NamedColor{clBtnFace, "clBtnFace"},
+    NamedColor{clBlack, "clBlack"},
+    NamedColor{clMaroon, "clMaroon"},
+    NamedColor{clGreen, "clGreen"},
+    NamedColor{clOlive, "clOlive"},
+    NamedColor{clNavy, "clNavy"},
+    NamedColor{clPurple, "clPurple"},
+    NamedColor{clTeal, "clTeal"},
+    NamedColor{clGray, "clGray"},
+    NamedColor{clSilver, "clSilver"},
+    NamedColor{clRed, "clRed"},
+    NamedColor{clLime, "clLime"},
+    NamedColor{clYellow, "clYellow"},
+    NamedColor{clBlue, "clBlue"},
+    NamedColor{clFuchsia, "clFuchsia"},
+    NamedColor{clAqua, "clAqua"},
+    NamedColor{clWhite, "clWhite"},
+    NamedColor{clBackground, "clBackground"},
+    NamedColor{clBtnFace, "clBtnFace"},
 };
 
 // Button face as most desktops paint it; the desktop colour is the classic teal.

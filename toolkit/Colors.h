@@ -11,9 +11,18 @@ constexpr TColor RGBColor(int r, int g, int b)
 {
     return static_cast<TColor>((b << 16) | (g << 8) | r);
 }
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(TColor c)
+{
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 constexpr TColor clBlack = RGBColor(0, 0, 0);
 constexpr TColor clMaroon = RGBColor(128, 0, 0);
@@ -38,7 +47,10 @@ constexpr TColor SystemColor(int index)
 }
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clBtnFace = SystemColor(15);
-constexpr bool IsSystemColor(TColor c) { return c < 0; }
+constexpr bool IsSystemColor(TColor c)
+{
+    return c < 0;
+}
 
 // The desktop's value for a system colour; the toolkit sets clBtnFace from the palette.
 void SetSystemColorValue(TColor systemColor, TColor rgb);

@@ -81,8 +81,8 @@ std::string Title()
     return Application != nullptr ? Application->Title() : std::string();
 }
 
-TModalResult RunDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
-                       int x, int y)
+TModalResult RunDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int x,
+                       int y)
 {
     struct Kind
     {

@@ -7,11 +7,28 @@
 #include <string>
 #include <vector>
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
+enum TMsgDlgType
+{
+    mtWarning,
+    mtError,
+    mtInformation,
+    mtConfirmation,
+    mtCustom
+};
+enum TMsgDlgBtn
+{
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore
+};
 using TMsgDlgButtons = std::initializer_list<TMsgDlgBtn>;
 
-enum TModalResult {
+enum TModalResult
+{
     mrNone = 0,
     mrOk = 1,
     mrCancel = 2,
@@ -26,7 +43,14 @@ enum TModalResult {
 class TMessageDialog : public QDialog
 {
 public:
-    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Icon
+    {
+        None,
+        Information,
+        Warning,
+        Error,
+        Question
+    };
 
     TMessageDialog(const std::string& caption, const std::string& text, Icon icon,
                    const std::vector<TMsgDlgBtn>& buttons);

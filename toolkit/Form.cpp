@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "QtColor.h"
 #include "Rules.h"
 
 #include <QCloseEvent>
@@ -12,12 +13,6 @@ namespace {
 
 // Posted at low priority so that the repaint waits until input and timers are handled.
 const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
 
 TMouseButton ToButton(Qt::MouseButton button)
 {
@@ -53,11 +48,10 @@ QRect ToQRect(const TRect& r)
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      Canvas(&canvas_),
-      canvas_([this]() -> QImage& { return SurfaceImage(); },
-              [this](const QRect& changed) { update(changed); }),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Canvas(&canvas_), canvas_([this]() -> QImage& { return SurfaceImage(); },
+                                [this](const QRect& changed) { update(changed); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
 {
     setFixedSize(clientWidth, clientHeight);
@@ -177,7 +171,12 @@ void TForm::Close()
 
 void TForm::InvalidateRect(const TRect& rect)
 {
-    const QRegion part = QRegion(ToQRect(rect)).intersected(QRect(0, 0, clientWidth_, clientHeight_));
+    // A hidden form paints nothing; showing it again repaints all of it.
+    if (!isVisible()) {
+        return;
+    }
+    const QRegion part =
+        QRegion(ToQRect(rect)).intersected(QRect(0, 0, clientWidth_, clientHeight_));
     if (part.isEmpty()) {
         return;
     }
@@ -280,8 +279,8 @@ void TForm::mousePressEvent(QMouseEvent* event)
     }
     formButtons_ |= event->button();
     const TMouseButton button = ToButton(event->button());
-    const TShiftState shift = ToShift(*event) |
-                              (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
+    const TShiftState shift =
+        ToShift(*event) | (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
     Application->Dispatch([&] { FormMouseDown(button, shift, at.x(), at.y()); });
 }
 

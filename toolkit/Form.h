@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TMouseButton
+{
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
 
 // A set of keys and buttons held, one bit each.
 using TShiftState = unsigned;
@@ -28,10 +33,19 @@ constexpr TShiftState ssRight = 16;
 constexpr TShiftState ssMiddle = 32;
 constexpr TShiftState ssDouble = 64;
 
-enum TCursor { crDefault, crHandPoint, crCross };
+enum TCursor
+{
+    crDefault,
+    crHandPoint,
+    crCross
+};
 
 // Where a form opens at its first showing.
-enum TPosition { poDesigned, poMainFormCenter };
+enum TPosition
+{
+    poDesigned,
+    poMainFormCenter
+};
 
 class TForm : public QWidget
 {

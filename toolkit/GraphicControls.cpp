@@ -1,18 +1,16 @@
 #include "GraphicControls.h"
 
 #include "Form.h"
+#include "QtColor.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
 
 // Pixels of the key colour become fully transparent; everything else stays exact.
 QImage WithColorKey(const QImage& picture)
@@ -31,6 +29,29 @@ QImage WithColorKey(const QImage& picture)
         }
     }
     return keyed;
+}
+
+// The program's own pictures come as raw pixels ("KRGB", width, height, rows), stored
+// uncompressed, and are used in place; any other file is read by its format.
+QImage LoadStoredPicture(const QString& name)
+{
+    if (!name.endsWith(".rgb32")) {
+        return QImage(name);
+    }
+    const QResource resource(name);
+    constexpr qint64 header = 12;
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < header ||
+        std::memcmp(resource.data(), "KRGB", 4) != 0) {
+        return QImage();
+    }
+    std::uint32_t size[2];
+    std::memcpy(size, resource.data() + 4, sizeof size);
+    const auto width = static_cast<int>(size[0]);
+    const auto height = static_cast<int>(size[1]);
+    if (resource.size() != header + qint64(width) * height * 4) {
+        return QImage();
+    }
+    return QImage(resource.data() + header, width, height, width * 4, QImage::Format_RGB32);
 }
 
 QFont ToQFont(const TFont& font)
@@ -73,8 +94,9 @@ void TImage::SetPicture(const QString& resource)
 const QImage& TImage::Picture()
 {
     if (picture_.isNull() && !resource_.isEmpty()) {
-        const QImage loaded(resource_);
-        picture_ = Transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
+        const QImage loaded = LoadStoredPicture(resource_);
+        picture_ =
+            Transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
     }
     return picture_;
 }

@@ -20,7 +20,8 @@ int Random(int n)
     }
     // Linear congruential step; the high bits of the product give an even spread over 0..n-1.
     RandSeed = RandSeed * 0x08088405u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 std::int64_t Round(long double value)

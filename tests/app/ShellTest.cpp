@@ -28,7 +28,8 @@ void Settle()
 void Click(TForm* form, const TControl* control)
 {
     const TRect r = control->BoundsRect();
-    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+    QTest::mouseClick(form, Qt::LeftButton, {},
+                      QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
 }
 
 std::size_t Letters(const std::string& text)
@@ -77,8 +78,10 @@ TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
         TColor color;
         Qt::CursorShape cursor;
     } cases[] = {
-        {Form1, 94, "К А Р У Н И Я   !!!!!!!!!!!", 94 + 27, 1026, 730, clBtnFace, Qt::PointingHandCursor},
-        {Form2, 101, "К А Р У Н И Я   !!!!!!!!!!!", 101 + 27, 1024, 730, clBtnFace, Qt::PointingHandCursor},
+        {Form1, 94, "К А Р У Н И Я   !!!!!!!!!!!", 94 + 27, 1026, 730, clBtnFace,
+         Qt::PointingHandCursor},
+        {Form2, 101, "К А Р У Н И Я   !!!!!!!!!!!", 101 + 27, 1024, 730, clBtnFace,
+         Qt::PointingHandCursor},
         {Form3, 92, "П О П Р О Б У Й    П О Й М А Й    М Е Н Я !!!!!!!!!!!!!!!!!! ", 153, 1028, 753,
          clGreen, Qt::CrossCursor},
         {Form4, 58, "С О Б Е Р И    К А Р Т И Н К У !!!!!!!!", 58 + 39, 1028, 729, clNavy,
@@ -117,18 +120,12 @@ TEST_F(ShellTest, NavigationPicturesShowAndCloseTheirWindows)
         TForm* shown;  // visible afterwards
         TForm* closed; // hidden afterwards
     } cases[] = {
-        {Form1, Form1->Image6, Form6, nullptr},
-        {Form2, Form2->Image7, Form6, nullptr},
-        {Form3, Form3->Image3, Form6, nullptr},
-        {Form4, Form4->Image14, Form6, nullptr},
-        {Form5, Form5->Image4, Form6, nullptr},
-        {Form3, Form3->Image2, nullptr, Form3},
-        {Form4, Form4->Image13, nullptr, Form4},
-        {Form5, Form5->Image3, nullptr, Form5},
-        {Form2, Form2->Image1, Form3, nullptr},
-        {Form2, Form2->Image2, Form4, nullptr},
-        {Form2, Form2->Image3, Form5, nullptr},
-        {Form2, Form2->Image6, nullptr, Form2},
+        {Form1, Form1->Image6, Form6, nullptr},  {Form2, Form2->Image7, Form6, nullptr},
+        {Form3, Form3->Image3, Form6, nullptr},  {Form4, Form4->Image14, Form6, nullptr},
+        {Form5, Form5->Image4, Form6, nullptr},  {Form3, Form3->Image2, nullptr, Form3},
+        {Form4, Form4->Image13, nullptr, Form4}, {Form5, Form5->Image3, nullptr, Form5},
+        {Form2, Form2->Image1, Form3, nullptr},  {Form2, Form2->Image2, Form4, nullptr},
+        {Form2, Form2->Image3, Form5, nullptr},  {Form2, Form2->Image6, nullptr, Form2},
         {Form1, Form1->Image4, Form2, nullptr},
     };
     for (const auto& c : cases) {
@@ -155,7 +152,8 @@ TEST_F(ShellTest, WindowsOpenCentredOnTheTitleAndThePlayerAtItsOwnPlace)
     {
         TForm* form;
         QPoint place;
-    } cases[] = {{Form2, {3, 1}}, {Form3, {1, 0}}, {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
+    } cases[] = {
+        {Form2, {3, 1}}, {Form3, {1, 0}}, {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
     for (const auto& c : cases) {
         c.form->Show();
         EXPECT_EQ(c.form->pos(), c.place) << c.form->Caption();
@@ -237,7 +235,8 @@ TEST(RulesText, HasItsLengthAndNoLineBreak)
     const QString text = QString::fromStdString(RulesText());
     EXPECT_EQ(text.size(), 1534);
     EXPECT_FALSE(text.contains('\n'));
-    EXPECT_TRUE(text.startsWith(QString(6, ' ') + "1. \"П О Й М А Й   М Е Н Я\" - По поверхности окна  "));
+    EXPECT_TRUE(
+        text.startsWith(QString(6, ' ') + "1. \"П О Й М А Й   М Е Н Я\" - По поверхности окна  "));
     EXPECT_TRUE(text.contains("мыши." + QString(155, ' ') + "2.\"С О Б Е Р И   К А Р Т И Н К У\""));
     EXPECT_TRUE(text.contains("порядке" + QString(17, ' ') + "3. \"Т А Н Г Р А М\""));
     EXPECT_TRUE(text.contains("выстоить    фрагменты"));
@@ -253,7 +252,7 @@ TEST_F(ShellTest, TitleAndMenuControlsStandInTheirOrderAndPlaces)
         TRect bounds;
     };
     const Row title[] = {
-        {Form1->Image2, Bounds(0, 0, 1026, 730)},   {Form1->Image1, Bounds(16, 8, 97, 97)},
+        {Form1->Image2, Bounds(0, 0, 1026, 730)},    {Form1->Image1, Bounds(16, 8, 97, 97)},
         {Form1->Image3, Bounds(168, 104, 713, 265)}, {Form1->Image4, Bounds(376, 384, 241, 161)},
         {Form1->Image5, Bounds(728, 632, 281, 57)},  {Form1->Image6, Bounds(8, 632, 226, 57)},
         {Form2->Image4, Bounds(-8, -24, 1441, 849)}, {Form2->Image1, Bounds(104, 144, 217, 201)},
@@ -294,4 +293,28 @@ TEST_F(ShellTest, GamePicturesAreOpaqueAndTheButtonsTransparentOverTheBackground
     const TRect help = Form2->Image5->BoundsRect();
     const TColor background = menu.Pixels(help.Left, help.Top + 218);
     EXPECT_NE(background, clWhite);
+}
+
+TEST_F(ShellTest, BackgroundsShowTheirPicturesFromTheRightPixel)
+{
+    Form2->Show();
+    Settle();
+    // The title's photograph is centred, the menu's starts at (-8, -24): both pictures are
+    // seen from an inner pixel at the client's corner.
+    const struct
+    {
+        TForm* form;
+        TImage* background;
+        QPoint pictureAtCorner;
+    } cases[] = {{Form1, Form1->Image2, {38, 7}}, {Form2, Form2->Image4, {8, 24}}};
+    for (const auto& c : cases) {
+        const QImage& picture = c.background->Picture();
+        ASSERT_FALSE(picture.isNull());
+        for (const QPoint client : {QPoint(0, 0), QPoint(60, 700), QPoint(1000, 400)}) {
+            const QRgb expected = picture.pixel(client + c.pictureAtCorner);
+            EXPECT_EQ(c.form->Canvas->Pixels(client.x(), client.y()),
+                      RGBColor(qRed(expected), qGreen(expected), qBlue(expected)))
+                << client.x() << ", " << client.y();
+        }
+    }
 }

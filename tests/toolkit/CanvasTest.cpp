@@ -73,7 +73,7 @@ TEST_F(CanvasTest, EllipseKeepsToItsBoxAndTouchesEachEdge)
     EXPECT_EQ(Extent(canvas, 120, 100, clGreen), Rect(10, 10, 40, 40));
     EXPECT_EQ(canvas.Pixels(25, 25), clYellow);
     EXPECT_EQ(canvas.Pixels(10, 10), clGreen); // a corner of the box lies outside the circle
-    canvas.Ellipse(50, 50, 52, 53); // an eye of the face: 2 x 3
+    canvas.Ellipse(50, 50, 52, 53);            // an eye of the face: 2 x 3
     EXPECT_EQ(Extent(canvas, 120, 100, clGreen), Rect(10, 10, 52, 53));
 }
 
@@ -98,11 +98,13 @@ TEST_F(CanvasTest, RedrawingAShapeInTheFormColourErasesExactlyIt)
     const Shape shapes[] = {
         {"ellipse", [](TCanvas& c) { c.Ellipse(7, 9, 37, 39); }},
         {"rectangle", [](TCanvas& c) { c.Rectangle(50, 420 - 400, 100, 25); }},
-        {"polygon", [](TCanvas& c) {
+        {"polygon",
+         [](TCanvas& c) {
              const TPoint p[] = {{60, 60}, {109, 11}, {109, 95}, {60, 60}};
              c.Polygon(p);
          }},
-        {"dotted ring", [](TCanvas& c) {
+        {"dotted ring",
+         [](TCanvas& c) {
              c.Pen.Style = psDot;
              c.Ellipse(2, 2, 98, 98);
              c.Pen.Style = psSolid;

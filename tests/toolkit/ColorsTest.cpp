@@ -19,12 +19,23 @@ TEST(ColorToString, NamesTheConstantsAndWritesOthersInHex)
         TColor color;
         const char* name;
     } cases[] = {
-        {clRed, "clRed"},         {clGreen, "clGreen"},     {clAqua, "clAqua"},
-        {clYellow, "clYellow"},   {clMaroon, "clMaroon"},   {clBlue, "clBlue"},
-        {clNavy, "clNavy"},       {clPurple, "clPurple"},   {clTeal, "clTeal"},
-        {clWhite, "clWhite"},     {clBlack, "clBlack"},     {clFuchsia, "clFuchsia"},
-        {clBtnFace, "clBtnFace"}, {clBackground, "clBackground"},
-        {RGBColor(1, 2, 3), "$00030201"}, {RGBColor(254, 0, 0), "$000000FE"}, {-1, "$FFFFFFFF"},
+        {clRed, "clRed"},
+        {clGreen, "clGreen"},
+        {clAqua, "clAqua"},
+        {clYellow, "clYellow"},
+        {clMaroon, "clMaroon"},
+        {clBlue, "clBlue"},
+        {clNavy, "clNavy"},
+        {clPurple, "clPurple"},
+        {clTeal, "clTeal"},
+        {clWhite, "clWhite"},
+        {clBlack, "clBlack"},
+        {clFuchsia, "clFuchsia"},
+        {clBtnFace, "clBtnFace"},
+        {clBackground, "clBackground"},
+        {RGBColor(1, 2, 3), "$00030201"},
+        {RGBColor(254, 0, 0), "$000000FE"},
+        {-1, "$FFFFFFFF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorToString(c.color), c.name);

@@ -1,11 +1,12 @@
-#include "Application.h"
 #include "Dialogs.h"
+
+#include "Application.h"
 #include "ModalAnswer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(DialogsTest, AnswersFollowTheButtonPressedEscapeAndTheCloseBox)
     } cases[] = {
         {"&Yes", mrYes},
         {"&No", mrNo},
-        {ModalAnswer::Escape, mrNo},     // No is the cancel button when there is no Cancel
+        {ModalAnswer::Escape, mrNo}, // No is the cancel button when there is no Cancel
         {ModalAnswer::CloseBox, mrCancel},
     };
     for (const auto& c : cases) {

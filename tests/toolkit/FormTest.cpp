@@ -1,7 +1,8 @@
+#include "Form.h"
+
 #include "Application.h"
 #include "Dialogs.h"
 #include "Errors.h"
-#include "Form.h"
 #include "ModalAnswer.h"
 #include "Timer.h"
 

@@ -36,7 +36,7 @@ TEST(FullStop, IsAddedWhenTheLastCharacterSortsAfterTheStop)
         {"Ошибка обращения к файлу", "Ошибка обращения к файлу."},
         {"trailing space ", "trailing space "},
         {"done!", "done!"},
-        {"a/b", "a/b."}, // "/" follows "."
+        {"a/b", "a/b."},  // "/" follows "."
         {"a-b-", "a-b-"}, // "-" precedes "."
         {"", ""},
     };
@@ -53,14 +53,13 @@ TEST(Placement, CentresOnTheMainWindowAndRaisesNegativesToZero)
         int width, height;
         TPoint expected;
     } cases[] = {
-        {1026, 730, {2, 1}},  // the main window on itself
-        {1024, 730, {3, 1}},  // menu
-        {1028, 753, {1, 0}},  // catch-me: y of -10 raised to 0
-        {1028, 729, {1, 1}},  // puzzle
-        {1024, 729, {3, 1}},  // tangram
-        {317, 220, {356, 256}},
-        {3000, 2000, {0, 0}},
-        {1025, 731, {2, 1}},  // division truncates toward zero: (1026-1025)/2 = 0, (730-731)/2 = 0
+        {1026, 730, {2, 1}}, // the main window on itself
+        {1024, 730, {3, 1}}, // menu
+        {1028, 753, {1, 0}}, // catch-me: y of -10 raised to 0
+        {1028, 729, {1, 1}}, // puzzle
+        {1024, 729, {3, 1}}, // tangram
+        {317, 220, {356, 256}}, {3000, 2000, {0, 0}},
+        {1025, 731, {2, 1}}, // division truncates toward zero: (1026-1025)/2 = 0, (730-731)/2 = 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CentredOnMain(form1, 1026, 730, c.width, c.height), c.expected)

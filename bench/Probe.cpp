@@ -1,0 +1,55 @@
+#include "Probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+} // namespace
+
+FirstPaintProbe::FirstPaintProbe(QWidget* window, std::function<bool()> ready)
+    : QObject(window), window_(window), ready_(std::move(ready))
+{
+    window_->installEventFilter(this);
+}
+
+bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Paint && !done_ && ready_()) {
+        done_ = true;
+        // After the paint has been handled and flushed to the screen.
+        QTimer::singleShot(0, [] {
+            std::printf("%lld %ld\n", MonotonicNanoseconds(), ResidentKilobytes());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+    return false;
+}
