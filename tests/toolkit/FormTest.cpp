@@ -308,3 +308,24 @@ TEST(Timer, TicksOnlyWhileEnabled)
     QTest::qWait(60);
     EXPECT_EQ(ticks, stopped);
 }
+
+TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
+{
+    form.Canvas->Brush.Color = clBlue;
+    form.Canvas->Pen.Color = clBlue;
+    form.Canvas->Rectangle(0, 0, 200, 150);
+    ProbeForm above;
+    const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
+    above.SetPosition(poDesigned, place.x(), place.y());
+    above.Show();
+    Settle();
+    const int before = form.paints;
+    above.move(above.pos() + QPoint(300, 0));
+    Settle();
+    EXPECT_EQ(form.paints, before + 1);
+    EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed); // was under the other form
+    EXPECT_EQ(form.Canvas->Pixels(10, 10), clBlue); // was never covered
+    above.Close();
+    Settle();
+    EXPECT_EQ(form.paints, before + 1); // it no longer lay over this form
+}
