@@ -3,11 +3,10 @@
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libmpg123-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev
     xvfb xdotool x11-utils imagemagick
-    sox libsox-fmt-mp3
 )
 
 install_missing_packages() {
