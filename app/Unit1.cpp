@@ -6,19 +6,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-TLabel* AddLabel(TLabel* label, int left, int top, const TFont& font, const std::string& text)
-{
-    label->SetBounds(left, top, 0, 0);
-    label->Transparent = true;
-    label->SetFont(font);
-    label->SetCaption(text);
-    return label;
-}
-
-} // namespace
-
 TForm1::TForm1() : TForm(1026, 730)
 {
     SetCaption(std::string(94, ' ') + "К А Р У Н И Я   !!!!!!!!!!!");
@@ -29,12 +16,12 @@ TForm1::TForm1() : TForm(1026, 730)
     Image2 = AddImage(0, 0, 1026, 730, art::TitleBackground, false);
     Image2->Center = true;
     Image1 = AddImage(16, 8, 97, 97, art::Emblem, true);
-    Label1 = AddLabel(Add<TLabel>(), 200, 16, {"Arial", 21, true, clNavy},
+    Label1 = AddLabel(200, 16, {"Arial", 21, true, clNavy},
                       "Д е т с к а я   с т у д и я   « В е с ё л ы й   к л у б о к »");
-    Label2 = AddLabel(Add<TLabel>(), 232, 48, {"Arial", 19, true, clNavy},
+    Label2 = AddLabel(232, 48, {"Arial", 19, true, clNavy},
                       "и г р ы   д л я   с а м ы х   м а л е н ь к и х");
     Image3 = AddImage(168, 104, 713, 265, art::TitleLetters, true);
-    Label3 = AddLabel(Add<TLabel>(), 192, 692, {"MS Sans Serif", 16, true, clBlack},
+    Label3 = AddLabel(192, 692, {"MS Sans Serif", 16, true, clBlack},
                       "Над проектом работали: команда студии «Весёлый клубок»");
     Image4 = AddImage(376, 384, 241, 161, art::StartPicture, true);
     Image4->OnClick = [this] { Image4Click(); };

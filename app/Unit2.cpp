@@ -24,11 +24,7 @@ TForm2::TForm2() : TForm(1024, 730)
     Image2->OnClick = [this] { RadioButton2Click(); };
     Image3 = AddImage(728, 136, 209, 209, art::TangramPicture, false);
     Image3->OnClick = [this] { RadioButton3Click(); };
-    Label1 = Add<TLabel>();
-    Label1->SetBounds(256, 32, 0, 0);
-    Label1->Transparent = true;
-    Label1->SetFont({"Garamond", 64, true, clRed});
-    Label1->SetCaption("В ы б е р и   и г р у");
+    Label1 = AddLabel(256, 32, {"Garamond", 64, true, clRed}, "В ы б е р и   и г р у");
     Image5 = AddImage(432, 488, 225, 201, art::HelpFigure, true);
     Image5->OnClick = [this] { RadioButton4Click(); };
     Image6 = AddImage(768, 644, 225, 49, art::ExitPicture, true);

@@ -8,17 +8,10 @@ BUILD=$(realpath "${1:-$ROOT/build}")
 RUNS=${2:-11}
 cmake --build "$BUILD" --target karunia_probe bare_window_probe startup_bench >/dev/null
 
-XVFB=
-trap '[ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true' EXIT
+source "$ROOT/scripts/xvfb.sh"
+trap stop_private_xvfb EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 200 240); do
-        [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-        break
-    done
+    start_private_xvfb
 fi
 cd "$BUILD/demo"
 "$BUILD/bench/startup_bench" "$RUNS" "$BUILD/bench/karunia_probe" "$BUILD/bench/bare_window_probe"

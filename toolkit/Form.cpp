@@ -91,6 +91,16 @@ TImage* TForm::AddImage(int left, int top, int width, int height, const QString&
     return image;
 }
 
+TLabel* TForm::AddLabel(int left, int top, const TFont& font, const std::string& caption)
+{
+    auto* label = Add<TLabel>();
+    label->SetBounds(left, top, 0, 0);
+    label->Transparent = true;
+    label->SetFont(font);
+    label->SetCaption(caption);
+    return label;
+}
+
 void TForm::SetCaption(const std::string& caption)
 {
     setWindowTitle(QString::fromStdString(caption));

@@ -95,6 +95,8 @@ protected:
     }
     TImage* AddImage(int left, int top, int width, int height, const QString& picture,
                      bool transparent);
+    // A transparent label: its letters only, over whatever lies beneath.
+    TLabel* AddLabel(int left, int top, const TFont& font, const std::string& caption);
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

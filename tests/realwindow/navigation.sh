@@ -7,23 +7,16 @@ KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
 PID=
-XVFB=
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
-    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+    stop_private_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 150 199); do
-        [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-        break
-    done
+    start_private_xvfb
 fi
 
 failures=0
