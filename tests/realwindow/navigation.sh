@@ -38,11 +38,12 @@ windows() {
     done | sort
 }
 
-# Waits until the windows matching a name are as expected (Qt maps windows asynchronously).
-expect_windows() { # description, name, expected lines
+# Waits until the windows matching a name are as expected (Qt maps windows asynchronously);
+# with a fourth argument of 2, only their places are compared.
+expect_windows() { # description, name, expected lines, [fields]
     local actual=
     for _ in $(seq 60); do
-        actual=$(windows "$2" | paste -sd ';')
+        actual=$(windows "$2" | cut -d' ' -f1-"${4:-4}" | paste -sd ';')
         [ "$actual" == "$3" ] && break
         sleep 0.05
     done
@@ -95,6 +96,11 @@ expect_windows "its exit picture closes it" "Т А Н Г Р А М" ""
 click 139 677 # the menu's music picture
 expect_windows "the music picture shows the player at (11, 501)" "mp3" "11 501 317 220"
 check "the player is fuchsia" "255,0,255" "$(pixel 200 600)"
+
+click 547 589 # the help figure
+expect_windows "the help figure opens the rules at (100, 100)" "Information" "100 100" 2
+xdotool key Return
+expect_windows "Enter closes the rules" "Information" ""
 
 click 883 669 # the menu's exit picture
 expect_windows "the menu's exit picture closes the menu" "$TITLE" "2 1 1026 730"
