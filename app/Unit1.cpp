@@ -17,12 +17,12 @@ TForm1::TForm1() : TForm(1026, 730)
     Image2->Center = true;
     Image1 = AddImage(16, 8, 97, 97, art::Emblem, true);
     Label1 = AddLabel(200, 16, {"Arial", 21, true, clNavy},
-                      "Д е т с к а я   с т у д и я   « В е с ё л ы й   к л у б о к »");
+                      "Т в о р ч е с к а я   с т у д и я   « В е с ё л ы й   к л у б о к »");
     Label2 = AddLabel(232, 48, {"Arial", 19, true, clNavy},
-                      "и г р ы   д л я   с а м ы х   м а л е н ь к и х");
+                      "и г р ы   и   з а б а в ы   д л я   с а м ы х   м а л е н ь к и х");
     Image3 = AddImage(168, 104, 713, 265, art::TitleLetters, true);
     Label3 = AddLabel(192, 692, {"MS Sans Serif", 16, true, clBlack},
-                      "Над проектом работали: команда студии «Весёлый клубок»");
+                      "Над проектом работали: художники и программисты студии «Весёлый клубок»");
     Image4 = AddImage(376, 384, 241, 161, art::StartPicture, true);
     Image4->OnClick = [this] { Image4Click(); };
     Image5 = AddImage(728, 632, 281, 57, art::EndPicture, true);

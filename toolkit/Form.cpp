@@ -258,6 +258,11 @@ bool TForm::event(QEvent* event)
 
 void TForm::paintEvent(QPaintEvent* event)
 {
+    // The platform asks to paint: a repaint that is due runs first, so the screen never
+    // shows a surface that is about to change (no flash of bare colour at the first showing).
+    if (!invalid_.isEmpty()) {
+        Update();
+    }
     QPainter painter(this);
     if (surface_.isNull()) {
         painter.fillRect(event->rect(), ToQColor(color_));
