@@ -28,7 +28,7 @@ TApplication::~TApplication()
         OwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
         owned.form.reset();
-        *owned.reference = nullptr;
+        owned.clearReference();
     }
     if (Application == this) {
         Application = nullptr;
@@ -45,9 +45,9 @@ void TApplication::Initialize()
     SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form, TForm** reference)
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
 {
-    forms_.push_back({std::move(form), reference});
+    forms_.push_back({std::move(form), std::move(clearReference)});
 }
 
 void TApplication::Run()

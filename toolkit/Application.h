@@ -30,7 +30,7 @@ public:
     {
         auto form = std::make_unique<T>();
         reference = form.get();
-        Adopt(std::move(form), reinterpret_cast<TForm**>(&reference));
+        Adopt(std::move(form), [&reference] { reference = nullptr; });
         Dispatch([&reference] { reference->FormCreate(); });
     }
 
@@ -55,12 +55,12 @@ public:
     const std::vector<QWidget*>& Stack() const { return stack_; }
 
 private:
-    void Adopt(std::unique_ptr<TForm> form, TForm** reference);
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     struct OwnedForm
     {
         std::unique_ptr<TForm> form;
-        TForm** reference;
+        std::function<void()> clearReference; // the global reference dies with its form
     };
     std::string title_;
     std::vector<OwnedForm> forms_;
