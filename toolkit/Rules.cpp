@@ -64,7 +64,9 @@ std::string ApplicationTitleFromPath(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    name = name.substr(0, name.find('.'));
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        name.resize(dot);
+    }
     std::u32string letters = DecodeUtf8(name);
     if (letters.size() > 1) {
         std::transform(letters.begin() + 1, letters.end(), letters.begin() + 1, LowerLetter);
