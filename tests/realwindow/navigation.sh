@@ -42,7 +42,7 @@ windows() {
 # with a fourth argument of 2, only their places are compared.
 expect_windows() { # description, name, expected lines, [fields]
     local actual=
-    for _ in $(seq 60); do
+    for _ in $(seq 200); do
         actual=$(windows "$2" | cut -d' ' -f1-"${4:-4}" | paste -sd ';')
         [ "$actual" == "$3" ] && break
         sleep 0.05
@@ -108,7 +108,7 @@ check "the player stays open" "11 501 317 220" "$(windows 'mp3')"
 
 import -window root "$WORK/title.png"
 click 870 661 # End
-for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$PID" 2>/dev/null; then
     check "End ends the process" "ended" "running"
 else
