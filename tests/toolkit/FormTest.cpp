@@ -329,3 +329,22 @@ TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
     Settle();
     EXPECT_EQ(form.paints, before + 1); // it no longer lay over this form
 }
+
+TEST_F(FormTest, AFormThatClosesRepaintsWhatItCoveredOfTheFormBelow)
+{
+    form.Canvas->Brush.Color = clBlue;
+    form.Canvas->Pen.Color = clBlue;
+    form.Canvas->Rectangle(0, 0, 200, 150);
+    ProbeForm above;
+    const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
+    above.SetPosition(poDesigned, place.x(), place.y());
+    above.Show();
+    Settle();
+    const int before = form.paints;
+    above.Close();
+    EXPECT_EQ(form.paints, before); // later, from the event loop
+    Settle();
+    EXPECT_EQ(form.paints, before + 1);
+    EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed);
+    EXPECT_EQ(form.Canvas->Pixels(10, 10), clBlue);
+}
