@@ -82,6 +82,21 @@ protected:
         form.Show();
         Settle();
     }
+    // Blue without a repaint, so that what a repaint touches shows red.
+    void PaintSurfaceBlue()
+    {
+        form.Canvas->Brush.Color = clBlue;
+        form.Canvas->Pen.Color = clBlue;
+        form.Canvas->Rectangle(0, 0, 200, 150);
+    }
+    // Another form over this one from (20, 20) of its client area on.
+    void ShowOverTheForm(ProbeForm& other)
+    {
+        const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
+        other.SetPosition(poDesigned, place.x(), place.y());
+        other.Show();
+    }
+
     TApplication application{"/usr/games/karunia"};
     ProbeForm form;
     QTemporaryDir dir;
@@ -92,9 +107,7 @@ protected:
 TEST_F(FormTest, RepaintWaitsForTheEventLoopAndKeepsToTheInvalidArea)
 {
     const int before = form.paints;
-    form.Canvas->Brush.Color = clBlue;
-    form.Canvas->Pen.Color = clBlue;
-    form.Canvas->Rectangle(0, 0, 200, 150);
+    PaintSurfaceBlue();
     form.InvalidateRect(Rect(10, 10, 20, 20));
     EXPECT_EQ(form.paints, before);
     Settle();
@@ -216,9 +229,7 @@ TEST_F(FormTest, AnErrorInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 
 TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
 {
-    form.Canvas->Brush.Color = clBlue;
-    form.Canvas->Pen.Color = clBlue;
-    form.Canvas->Rectangle(0, 0, 200, 150);
+    PaintSurfaceBlue();
     Settle();
     const int before = form.paints;
     ModalAnswer answer("OK");
@@ -311,19 +322,15 @@ TEST(Timer, TicksOnlyWhileEnabled)
 
 TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
 {
-    form.Canvas->Brush.Color = clBlue;
-    form.Canvas->Pen.Color = clBlue;
-    form.Canvas->Rectangle(0, 0, 200, 150);
+    PaintSurfaceBlue();
     ProbeForm above;
-    const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
-    above.SetPosition(poDesigned, place.x(), place.y());
-    above.Show();
+    ShowOverTheForm(above);
     Settle();
     const int before = form.paints;
     above.move(above.pos() + QPoint(300, 0));
     Settle();
     EXPECT_EQ(form.paints, before + 1);
-    EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed); // was under the other form
+    EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed);  // was under the other form
     EXPECT_EQ(form.Canvas->Pixels(10, 10), clBlue); // was never covered
     above.Close();
     Settle();
@@ -332,13 +339,9 @@ TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
 
 TEST_F(FormTest, AFormThatClosesRepaintsWhatItCoveredOfTheFormBelow)
 {
-    form.Canvas->Brush.Color = clBlue;
-    form.Canvas->Pen.Color = clBlue;
-    form.Canvas->Rectangle(0, 0, 200, 150);
+    PaintSurfaceBlue();
     ProbeForm above;
-    const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
-    above.SetPosition(poDesigned, place.x(), place.y());
-    above.Show();
+    ShowOverTheForm(above);
     Settle();
     const int before = form.paints;
     above.Close();
