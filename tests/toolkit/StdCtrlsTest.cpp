@@ -1,0 +1,71 @@
+#include "StdCtrls.h"
+
+#include "Application.h"
+#include "Form.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ButtonsForm : public TForm
+{
+public:
+    ButtonsForm() : TForm(200, 100)
+    {
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = new TRadioButton(*this, 10 + 40 * i, 10, 17, 25, clRed,
+                                          "RadioButton" + std::to_string(i + 1));
+            buttons[i]->OnClick = [this, i] { clicks.push_back(i); };
+        }
+    }
+    std::array<TRadioButton*, 3> buttons{};
+    std::vector<int> clicks;
+};
+
+class RadioButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.Show();
+        QCoreApplication::processEvents();
+    }
+    void Click(int i) { QTest::mouseClick(form.buttons[i], Qt::LeftButton, {}, QPoint(6, 12)); }
+
+    TApplication application{"/usr/games/karunia"};
+    ButtonsForm form;
+};
+
+} // namespace
+
+TEST_F(RadioButtonTest, StartsUnselectedAndShowsOnlyItsMark)
+{
+    for (const TRadioButton* button : form.buttons) {
+        EXPECT_FALSE(button->Checked());
+        EXPECT_EQ(button->size(), QSize(17, 25));
+    }
+    EXPECT_EQ(form.buttons[1]->pos(), QPoint(50, 10));
+}
+
+TEST_F(RadioButtonTest, SelectingOneClearsTheOthersAndClicksOnlyWhenItBecomesSelected)
+{
+    Click(0);
+    Click(2);
+    Click(2);
+    EXPECT_EQ(form.clicks, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(form.buttons[0]->Checked());
+    EXPECT_TRUE(form.buttons[2]->Checked());
+}
+
+TEST_F(RadioButtonTest, ArrowKeysSelectTheNextButtonAndClickIt)
+{
+    Click(0);
+    QTest::keyClick(form.buttons[0], Qt::Key_Right);
+    EXPECT_EQ(form.clicks, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(form.buttons[1]->Checked());
+}
