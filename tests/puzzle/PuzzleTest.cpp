@@ -374,7 +374,7 @@ TEST_P(PuzzleWinTest, TheWinningMoveShowsTheWholePictureAsksAndDealsAgain)
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->seen.size(), 1u);
     const SeenDialog& dialog = answer->seen[0];
-    EXPECT_EQ(dialog.text, "Цель достигнута!\rЕще раз?");
+    EXPECT_EQ(dialog.text, "Цель достигнута!\nЕще раз?"); // shown on two lines
     EXPECT_EQ(dialog.caption, "Information");
     EXPECT_TRUE(dialog.hasIcon);
     EXPECT_EQ(dialog.buttons, (std::vector<std::string>{"&Yes", "&No"}));
