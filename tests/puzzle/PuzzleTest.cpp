@@ -226,9 +226,11 @@ TEST_F(PuzzleTest, EachRadioButtonDealsItsPictureCutIntoTiles)
     for (int i = 0; i < 12; ++i) {
         WritePicture(kFiles[i], PictureOf(i));
     }
+    int solvedDeals = 0; // a shuffle may give the solved board, but not twelve times
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(kFiles[i]);
         Choose(i);
+        solvedDeals += IsSolved(Board) ? 1 : 0;
         EXPECT_EQ(TileWidth, 100 + i);
         EXPECT_EQ(TileHeight, 75 + i);
         ASSERT_TRUE(IsDealt(Board));
@@ -242,6 +244,7 @@ TEST_F(PuzzleTest, EachRadioButtonDealsItsPictureCutIntoTiles)
         EXPECT_EQ(surface.pixel(4 * TileWidth, 10), qRgb(0, 0, 128));
         EXPECT_EQ(surface.pixel(10, 4 * TileHeight), qRgb(0, 0, 128));
     }
+    EXPECT_LT(solvedDeals, 12);
 }
 
 TEST_F(PuzzleTest, APressOnANeighbourOfTheEmptyCellSlidesItWithAnyButton)
