@@ -148,7 +148,7 @@ void TForm4::NewGame()
     ShowPole();
 }
 
-void TForm4::Play(const std::string& fileName)
+void TForm4::LoadAndDeal(const std::string& fileName)
 {
     PuzzleBitmap->LoadFromFile(fileName);
     NewGame();
@@ -156,62 +156,62 @@ void TForm4::Play(const std::string& fileName)
 
 void TForm4::RadioButton1Click()
 {
-    Play("утка.bmp");
+    LoadAndDeal("утка.bmp");
 }
 
 void TForm4::RadioButton2Click()
 {
-    Play("тигр.bmp");
+    LoadAndDeal("тигр.bmp");
 }
 
 void TForm4::RadioButton3Click()
 {
-    Play("цветок.bmp");
+    LoadAndDeal("цветок.bmp");
 }
 
 void TForm4::RadioButton4Click()
 {
-    Play("подснежник.bmp");
+    LoadAndDeal("подснежник.bmp");
 }
 
 void TForm4::RadioButton5Click()
 {
-    Play("дельфин2.bmp");
+    LoadAndDeal("дельфин2.bmp");
 }
 
 void TForm4::RadioButton6Click()
 {
-    Play("еж1.bmp");
+    LoadAndDeal("еж1.bmp");
 }
 
 void TForm4::RadioButton7Click()
 {
-    Play("гриб1.bmp");
+    LoadAndDeal("гриб1.bmp");
 }
 
 void TForm4::RadioButton8Click()
 {
-    Play("черепаха2.bmp");
+    LoadAndDeal("черепаха2.bmp");
 }
 
 void TForm4::RadioButton9Click()
 {
-    Play("лиса2.bmp");
+    LoadAndDeal("лиса2.bmp");
 }
 
 void TForm4::RadioButton10Click()
 {
-    Play("волк2.bmp");
+    LoadAndDeal("волк2.bmp");
 }
 
 void TForm4::RadioButton11Click()
 {
-    Play("природа2.bmp");
+    LoadAndDeal("природа2.bmp");
 }
 
 void TForm4::RadioButton12Click()
 {
-    Play("попугай2.bmp");
+    LoadAndDeal("попугай2.bmp");
 }
 
 void TForm4::Image13Click()

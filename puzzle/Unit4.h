@@ -67,7 +67,7 @@ public:
     TRadioButton* RadioButton12;
 
 private:
-    void Play(const std::string& fileName);
+    void LoadAndDeal(const std::string& fileName);
 };
 
 extern TForm4* Form4;

@@ -220,6 +220,22 @@ TEST_F(PuzzleTest, NoBoardUntilAPictureIsChosenAndPressesDoNothing)
     }
 }
 
+// Narrower than 4 pixels: tiles 0 wide, nothing to press, nothing painted.
+TEST_F(PuzzleTest, APictureTooSmallToCutGivesNoCellsToPress)
+{
+    WritePicture(kFiles[0], Picture(3, 40));
+    Choose(0);
+    ASSERT_EQ(TileWidth, 0);
+    ASSERT_EQ(TileHeight, 10);
+    const TBoard dealt = Board;
+    for (const QPoint p : {QPoint(0, 0), QPoint(0, 15), QPoint(2, 35), QPoint(100, 5)}) {
+        Press(p);
+    }
+    EXPECT_EQ(Board, dealt);
+    EXPECT_EQ(Form4->Surface().pixel(0, 0), qRgb(0, 0, 128));
+    EXPECT_EQ(Form4->Surface().pixel(1, 20), qRgb(0, 0, 128));
+}
+
 // Each radio button loads its own file: its tile size shows which one.
 TEST_F(PuzzleTest, EachRadioButtonDealsItsPictureCutIntoTiles)
 {
