@@ -27,9 +27,6 @@ void ShuffleBoard(TBoard& board, const TRandomSource& random)
     int row = 4;
     for (int steps = 0; steps < kShuffleSteps;) {
         const int r = random(4);
-        if (r < 0 || r > 3) {
-            continue;
-        }
         const int nextCol = col + kColStep[r];
         const int nextRow = row + kRowStep[r];
         if (!OnBoard(nextCol, nextRow)) {

@@ -411,6 +411,24 @@ INSTANTIATE_TEST_SUITE_P(Answers, PuzzleWinTest,
                                            std::pair{ModalAnswer::Escape, true},
                                            std::pair{ModalAnswer::CloseBox, false}));
 
+// The twelve files of the demo folder load, and each board fills the free area's corner
+// whole, without a column or row left unseen.
+TEST_F(PuzzleTest, TheDemoPicturesLoadAndFitTheFreeArea)
+{
+    QDir::setCurrent(QString::fromUtf8(KARUNIA_DEMO_DIR));
+    ModalAnswer errors("OK");
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(kFiles[i]);
+        Choose(i);
+        EXPECT_EQ(4 * TileWidth, PuzzleBitmap->Width());
+        EXPECT_EQ(4 * TileHeight, PuzzleBitmap->Height());
+        EXPECT_LE(PuzzleBitmap->Width(), 488);
+        EXPECT_LE(PuzzleBitmap->Height(), 568);
+        EXPECT_TRUE(IsDealt(Board));
+    }
+    EXPECT_TRUE(errors.seen.empty());
+}
+
 TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)
 {
     const struct
