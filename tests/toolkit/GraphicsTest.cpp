@@ -76,6 +76,17 @@ std::string Bmp(int width, int height, int bits = 24, bool topDown = false)
     return bytes;
 }
 
+// The 2 x 1 palette picture, run-length coded: one pixel of each colour, then the end.
+std::string Rle8(std::uint32_t claimedSize = 6)
+{
+    std::string bytes = Bmp(2, 1, 8);
+    bytes.resize(bytes.size() - 4);
+    bytes += std::string("\x01\x00\x01\x01\x00\x01", 6);
+    Put32(bytes, 30, 1);
+    Put32(bytes, 34, claimedSize);
+    return bytes;
+}
+
 std::string Png()
 {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -186,6 +197,8 @@ TEST_F(BitmapTest, FailuresRaiseTheirErrorsAndKeepThePictureItHad)
         {"jpeg.bmp", spoilt([](std::string& b) { Put32(b, 30, 4); }), false},
         {"offset.bmp", spoilt([](std::string& b) { Put32(b, 10, 5000); }), false},
         {"infosize.bmp", spoilt([](std::string& b) { Put32(b, 14, 41); }), false},
+        {"runsunsized.bmp", Rle8(0), false},
+        {"runsshort.bmp", Rle8(7), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
