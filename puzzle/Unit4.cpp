@@ -1,9 +1,73 @@
 #include "Unit4.h"
 
+#include "Application.h"
 #include "Art.h"
+#include "Dialogs.h"
+#include "Pictures.h"
+#include "Rtl.h"
 #include "Unit6.h"
 
+#include <memory>
+
 TForm4* Form4 = nullptr;
+
+TBoard Board;
+TBitmap* PuzzleBitmap = nullptr;
+std::int32_t TileWidth = 0;
+std::int32_t TileHeight = 0;
+
+namespace {
+
+// The picture object lives as long as the program.
+std::unique_ptr<TBitmap> puzzleBitmapObject;
+
+struct Thumbnail
+{
+    TImage* TForm4::*image;
+    int left, top, width, height;
+    const char* picture;
+};
+
+// In the order of the images' numbers.
+const Thumbnail kThumbnails[] = {
+    {&TForm4::Image1, 488, 16, 177, 129, pictures::Ducks},
+    {&TForm4::Image2, 488, 168, 169, 129, pictures::Tiger},
+    {&TForm4::Image3, 488, 320, 177, 137, pictures::Flower},
+    {&TForm4::Image4, 856, 320, 145, 129, pictures::Snowdrops},
+    {&TForm4::Image5, 848, 24, 161, 113, pictures::Dolphin},
+    {&TForm4::Image6, 680, 320, 161, 137, pictures::Hedgehog},
+    {&TForm4::Image7, 16, 568, 145, 105, pictures::Tortoise},
+    {&TForm4::Image8, 684, 168, 149, 121, pictures::Fox},
+    {&TForm4::Image9, 848, 168, 153, 113, pictures::Mushroom},
+    {&TForm4::Image10, 192, 568, 145, 105, pictures::Wolf},
+    {&TForm4::Image11, 680, 24, 153, 121, pictures::Nature},
+    {&TForm4::Image12, 376, 568, 153, 105, pictures::Parrot},
+};
+
+struct Choice
+{
+    TRadioButton* TForm4::*button;
+    void (TForm4::*handler)();
+    int left, top;
+};
+
+// In the tab order.
+const Choice kChoices[] = {
+    {&TForm4::RadioButton1, &TForm4::RadioButton1Click, 488, 16},
+    {&TForm4::RadioButton2, &TForm4::RadioButton2Click, 488, 168},
+    {&TForm4::RadioButton3, &TForm4::RadioButton3Click, 488, 320},
+    {&TForm4::RadioButton4, &TForm4::RadioButton4Click, 856, 320},
+    {&TForm4::RadioButton5, &TForm4::RadioButton5Click, 848, 24},
+    {&TForm4::RadioButton6, &TForm4::RadioButton6Click, 680, 320},
+    {&TForm4::RadioButton7, &TForm4::RadioButton7Click, 848, 168},
+    {&TForm4::RadioButton8, &TForm4::RadioButton8Click, 16, 568},
+    {&TForm4::RadioButton9, &TForm4::RadioButton9Click, 680, 168},
+    {&TForm4::RadioButton10, &TForm4::RadioButton10Click, 192, 568},
+    {&TForm4::RadioButton11, &TForm4::RadioButton11Click, 680, 20},
+    {&TForm4::RadioButton12, &TForm4::RadioButton12Click, 376, 568},
+};
+
+} // namespace
 
 TForm4::TForm4() : TForm(1028, 729)
 {
@@ -11,10 +75,143 @@ TForm4::TForm4() : TForm(1028, 729)
     SetColor(clNavy);
     SetCursor(crHandPoint);
     SetPosition(poMainFormCenter);
+    for (const Thumbnail& t : kThumbnails) {
+        this->*t.image = AddImage(t.left, t.top, t.width, t.height, t.picture, false);
+    }
     Image13 = AddImage(744, 628, 217, 49, art::ExitPicture, true);
     Image13->OnClick = [this] { Image13Click(); };
     Image14 = AddImage(592, 512, 225, 65, art::MusicPicture, true);
     Image14->OnClick = [this] { Image14Click(); };
+    int number = 1;
+    for (const Choice& c : kChoices) {
+        // The caption does not fit in the width: only the mark shows.
+        auto* button = new TRadioButton(*this, c.left, c.top, 17, 25, clRed,
+                                        "RadioButton" + std::to_string(number++));
+        button->OnClick = [this, handler = c.handler] { (this->*handler)(); };
+        this->*c.button = button;
+    }
+}
+
+void TForm4::FormCreate()
+{
+    puzzleBitmapObject = std::make_unique<TBitmap>();
+    PuzzleBitmap = puzzleBitmapObject.get();
+}
+
+void TForm4::FormMouseDown(TMouseButton, TShiftState, int X, int Y)
+{
+    // No picture yet, or one too small to be cut: there are no cells to press.
+    if (TileWidth <= 0 || TileHeight <= 0) {
+        return;
+    }
+    const auto Col = static_cast<int>(Trunc(static_cast<long double>(X) / TileWidth) + 1);
+    const auto Row = static_cast<int>(Trunc(static_cast<long double>(Y) / TileHeight) + 1);
+    MoveTile(Col, Row);
+}
+
+void TForm4::FormPaint()
+{
+    ShowPole();
+}
+
+void TForm4::ShowPole()
+{
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            const int v = Board.At(i, j);
+            const int left = (j - 1) * TileWidth;
+            const int top = (i - 1) * TileHeight;
+            if (v != 0) {
+                const TPiece piece = PieceOf(v);
+                Canvas->CopyRect(Bounds(left, top, TileWidth, TileHeight), *PuzzleBitmap->Canvas,
+                                 Bounds(piece.Column * TileWidth, piece.Row * TileHeight, TileWidth,
+                                        TileHeight));
+            } else {
+                Canvas->Rectangle(left, top, j * TileWidth, i * TileHeight);
+            }
+        }
+    }
+}
+
+void TForm4::Mixer()
+{
+    Randomize();
+    ShuffleBoard(Board, Random);
+}
+
+void TForm4::NewGame()
+{
+    TileHeight = PuzzleBitmap->Height() / 4;
+    TileWidth = PuzzleBitmap->Width() / 4;
+    ResetBoard(Board);
+    Mixer();
+    ShowPole();
+}
+
+void TForm4::LoadAndDeal(const std::string& fileName)
+{
+    PuzzleBitmap->LoadFromFile(fileName);
+    NewGame();
+}
+
+void TForm4::RadioButton1Click()
+{
+    LoadAndDeal("утка.bmp");
+}
+
+void TForm4::RadioButton2Click()
+{
+    LoadAndDeal("тигр.bmp");
+}
+
+void TForm4::RadioButton3Click()
+{
+    LoadAndDeal("цветок.bmp");
+}
+
+void TForm4::RadioButton4Click()
+{
+    LoadAndDeal("подснежник.bmp");
+}
+
+void TForm4::RadioButton5Click()
+{
+    LoadAndDeal("дельфин2.bmp");
+}
+
+void TForm4::RadioButton6Click()
+{
+    LoadAndDeal("еж1.bmp");
+}
+
+void TForm4::RadioButton7Click()
+{
+    LoadAndDeal("гриб1.bmp");
+}
+
+void TForm4::RadioButton8Click()
+{
+    LoadAndDeal("черепаха2.bmp");
+}
+
+void TForm4::RadioButton9Click()
+{
+    LoadAndDeal("лиса2.bmp");
+}
+
+void TForm4::RadioButton10Click()
+{
+    LoadAndDeal("волк2.bmp");
+}
+
+void TForm4::RadioButton11Click()
+{
+    LoadAndDeal("природа2.bmp");
+}
+
+void TForm4::RadioButton12Click()
+{
+    LoadAndDeal("попугай2.bmp");
 }
 
 void TForm4::Image13Click()
@@ -25,4 +222,27 @@ void TForm4::Image13Click()
 void TForm4::Image14Click()
 {
     Form6->Show();
+}
+
+bool IsSolved()
+{
+    return IsSolved(Board);
+}
+
+void MoveTile(int Col, int Row)
+{
+    if (!SlideTile(Board, Col, Row)) {
+        return;
+    }
+    Form4->ShowPole();
+    if (!IsSolved()) {
+        return;
+    }
+    MarkWin(Board);
+    Form4->ShowPole();
+    if (MessageDlg("Цель достигнута!\rЕще раз?", mtInformation, {mbYes, mbNo}, 0) == mrNo) {
+        // Ends the program once this press has been handled; the new game still runs.
+        Application->MainForm()->Close();
+    }
+    Form4->NewGame();
 }

@@ -76,6 +76,15 @@ QStyle::StandardPixmap IconPixmap(TMessageDialog::Icon icon)
     }
 }
 
+// A carriage return, alone or before a line feed, starts a new line, as in the system's boxes.
+QString Lines(const std::string& text)
+{
+    QString lines = QString::fromStdString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
 std::string Title()
 {
     return Application != nullptr ? Application->Title() : std::string();
@@ -110,7 +119,7 @@ TMessageDialog::TMessageDialog(const std::string& caption, const std::string& te
     setWindowTitle(QString::fromStdString(caption));
     setModal(true);
 
-    auto* message = new QLabel(QString::fromStdString(text), this);
+    auto* message = new QLabel(Lines(text), this);
     message->setObjectName("text");
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);

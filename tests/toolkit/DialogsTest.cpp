@@ -84,3 +84,19 @@ TEST_F(DialogsTest, PlacedDialogOpensAtItsPointAndLongTextWrapsToHalfTheScreen)
     EXPECT_LT(answer.seen[0].width, screen.width() / 2 + 120); // text, icon and margins
     EXPECT_GT(answer.seen[0].width, screen.width() / 2 - 120);
 }
+
+TEST_F(DialogsTest, ACarriageReturnStartsANewLine)
+{
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } cases[] = {{"Цель достигнута!\rЕще раз?", "Цель достигнута!\nЕще раз?"},
+                 {"one\r\ntwo\nthree", "one\ntwo\nthree"}};
+    for (const auto& c : cases) {
+        ModalAnswer answer("OK");
+        ShowMessage(c.text);
+        ASSERT_EQ(answer.seen.size(), 1u);
+        EXPECT_EQ(answer.seen[0].text, c.shown);
+    }
+}

@@ -1,0 +1,467 @@
+#include "Application.h"
+#include "ModalAnswer.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+// Closing it ends the program, as the title window does.
+class TMainStandIn : public TForm
+{
+public:
+    TMainStandIn() : TForm(100, 100) {}
+};
+TMainStandIn* MainStandIn = nullptr;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+const char* const kFiles[12] = {"утка.bmp",     "тигр.bmp",  "цветок.bmp",   "подснежник.bmp",
+                                "дельфин2.bmp", "еж1.bmp",   "гриб1.bmp",    "черепаха2.bmp",
+                                "лиса2.bmp",    "волк2.bmp", "природа2.bmp", "попугай2.bmp"};
+
+// Every pixel its own colour, so each piece of the picture can be told from the others.
+QImage Picture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 16 * (x / 256) + 64 * (y / 256) + 8));
+        }
+    }
+    return picture;
+}
+
+// The picture each radio button's file holds in these tests: its own size, so the tile
+// size tells which file was loaded; widths are two pixels over a multiple of 4.
+QImage PictureOf(int index)
+{
+    return Picture(402 + 4 * index, 300 + 4 * index + 1);
+}
+
+void WritePicture(const char* file, const QImage& picture)
+{
+    ASSERT_TRUE(picture.save(QString::fromUtf8(file), "BMP"));
+}
+
+void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(Form4, button, {}, at);
+    Settle();
+}
+
+QPoint CellCentre(int col, int row)
+{
+    return QPoint((col - 1) * TileWidth + TileWidth / 2, (row - 1) * TileHeight + TileHeight / 2);
+}
+
+QImage EmptyCell()
+{
+    QImage cell(TileWidth, TileHeight, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    for (int y = 1; y < TileHeight - 1; ++y) {
+        for (int x = 1; x < TileWidth - 1; ++x) {
+            cell.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    }
+    return cell;
+}
+
+// Each cell of the window shows the piece of the picture its value names.
+void ExpectBoardPainted(const QImage& surface, const QImage& picture)
+{
+    for (int row = 1; row <= 4; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            const int v = Board.At(row, col);
+            const QImage cell =
+                surface.copy((col - 1) * TileWidth, (row - 1) * TileHeight, TileWidth, TileHeight);
+            if (v == 0) {
+                EXPECT_EQ(cell, EmptyCell()) << "the empty cell at " << row << ", " << col;
+            } else {
+                const TPiece piece = PieceOf(v);
+                EXPECT_EQ(cell, picture.copy(piece.Column * TileWidth, piece.Row * TileHeight,
+                                             TileWidth, TileHeight))
+                    << "tile " << v << " at " << row << ", " << col;
+            }
+        }
+    }
+}
+
+bool IsDealt(const TBoard& board)
+{
+    std::set<int> values;
+    for (const auto& row : board.Pole) {
+        values.insert(row.begin(), row.end());
+    }
+    return values.size() == 16 && *values.rbegin() == 15 &&
+           board.At(board.EmptyRow, board.EmptyCol) == 0;
+}
+
+class PuzzleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        Board = TBoard{};
+        TileWidth = 0;
+        TileHeight = 0;
+        application.Initialize();
+        application.CreateForm(MainStandIn);
+        application.CreateForm(Form4);
+        buttons = {Form4->RadioButton1,  Form4->RadioButton2,  Form4->RadioButton3,
+                   Form4->RadioButton4,  Form4->RadioButton5,  Form4->RadioButton6,
+                   Form4->RadioButton7,  Form4->RadioButton8,  Form4->RadioButton9,
+                   Form4->RadioButton10, Form4->RadioButton11, Form4->RadioButton12};
+        Form4->Show();
+        Settle();
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    void Choose(int index)
+    {
+        QTest::mouseClick(buttons[static_cast<std::size_t>(index)], Qt::LeftButton, {},
+                          QPoint(6, 12));
+        Settle();
+    }
+    // Writes the first picture's file and chooses it.
+    void Start()
+    {
+        WritePicture(kFiles[0], PictureOf(0));
+        Choose(0);
+        ASSERT_EQ(TileWidth, 100);
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    TApplication application{"/usr/games/karunia"};
+    std::array<TRadioButton*, 12> buttons{};
+};
+
+} // namespace
+
+TEST_F(PuzzleTest, ThumbnailsAndRadioButtonsStandAtTheirPlaces)
+{
+    const struct
+    {
+        int left, top;
+        TImage* image;
+        int imageLeft, imageTop, width, height;
+    } cases[] = {
+        {488, 16, Form4->Image1, 488, 16, 177, 129},
+        {488, 168, Form4->Image2, 488, 168, 169, 129},
+        {488, 320, Form4->Image3, 488, 320, 177, 137},
+        {856, 320, Form4->Image4, 856, 320, 145, 129},
+        {848, 24, Form4->Image5, 848, 24, 161, 113},
+        {680, 320, Form4->Image6, 680, 320, 161, 137},
+        {848, 168, Form4->Image9, 848, 168, 153, 113},
+        {16, 568, Form4->Image7, 16, 568, 145, 105},
+        {680, 168, Form4->Image8, 684, 168, 149, 121},
+        {192, 568, Form4->Image10, 192, 568, 145, 105},
+        {680, 20, Form4->Image11, 680, 24, 153, 121},
+        {376, 568, Form4->Image12, 376, 568, 153, 105},
+    };
+    for (std::size_t i = 0; i < 12; ++i) {
+        const auto& c = cases[i];
+        const TRadioButton* button = buttons[i];
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(button->geometry(), QRect(c.left, c.top, 17, 25));
+        EXPECT_EQ(button->parentWidget(), Form4);
+        EXPECT_EQ(button->text().toStdString(), "RadioButton" + std::to_string(i + 1));
+        EXPECT_EQ(button->palette().color(QPalette::Window), QColor(255, 0, 0));
+        EXPECT_FALSE(button->Checked());
+        if (i < 11) {
+            EXPECT_EQ(button->nextInFocusChain(), buttons[i + 1]); // the tab order
+        }
+        EXPECT_EQ(c.image->BoundsRect(), Bounds(c.imageLeft, c.imageTop, c.width, c.height));
+        EXPECT_FALSE(c.image->Transparent);
+        EXPECT_EQ(c.image->Picture().size(), QSize(c.width, c.height));
+        EXPECT_FALSE(c.image->OnClick);
+    }
+    EXPECT_EQ(Form4->Image13->BoundsRect(), Bounds(744, 628, 217, 49));
+    EXPECT_EQ(Form4->Image14->BoundsRect(), Bounds(592, 512, 225, 65));
+}
+
+TEST_F(PuzzleTest, NoBoardUntilAPictureIsChosenAndPressesDoNothing)
+{
+    WritePicture(kFiles[0], PictureOf(0));
+    Press({50, 50});
+    Press({300, 200}, Qt::RightButton);
+    QTest::mouseClick(Form4, Qt::LeftButton, {}, QPoint(560, 80)); // the first thumbnail
+    Settle();
+    EXPECT_EQ(Board, TBoard{});
+    EXPECT_EQ(TileWidth, 0);
+    EXPECT_TRUE(std::none_of(buttons.begin(), buttons.end(),
+                             [](const TRadioButton* b) { return b->Checked(); }));
+    const QImage& surface = Form4->Surface();
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(240, 200), QPoint(487, 567)}) {
+        EXPECT_EQ(surface.pixel(p), qRgb(0, 0, 128)) << p.x() << ", " << p.y();
+    }
+}
+
+// Narrower than 4 pixels: tiles 0 wide, nothing to press, nothing painted.
+TEST_F(PuzzleTest, APictureTooSmallToCutGivesNoCellsToPress)
+{
+    WritePicture(kFiles[0], Picture(3, 40));
+    Choose(0);
+    ASSERT_EQ(TileWidth, 0);
+    ASSERT_EQ(TileHeight, 10);
+    const TBoard dealt = Board;
+    for (const QPoint p : {QPoint(0, 0), QPoint(0, 15), QPoint(2, 35), QPoint(100, 5)}) {
+        Press(p);
+    }
+    EXPECT_EQ(Board, dealt);
+    EXPECT_EQ(Form4->Surface().pixel(0, 0), qRgb(0, 0, 128));
+    EXPECT_EQ(Form4->Surface().pixel(1, 20), qRgb(0, 0, 128));
+}
+
+// Each radio button loads its own file: its tile size shows which one.
+TEST_F(PuzzleTest, EachRadioButtonDealsItsPictureCutIntoTiles)
+{
+    for (int i = 0; i < 12; ++i) {
+        WritePicture(kFiles[i], PictureOf(i));
+    }
+    int solvedDeals = 0; // a shuffle may give the solved board, but not twelve times
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(kFiles[i]);
+        Choose(i);
+        solvedDeals += IsSolved(Board) ? 1 : 0;
+        EXPECT_EQ(TileWidth, 100 + i);
+        EXPECT_EQ(TileHeight, 75 + i);
+        ASSERT_TRUE(IsDealt(Board));
+        EXPECT_EQ((Board.EmptyCol + Board.EmptyRow) % 2, 0);
+        for (int j = 0; j < 12; ++j) {
+            EXPECT_EQ(buttons[static_cast<std::size_t>(j)]->Checked(), i == j);
+        }
+        const QImage& surface = Form4->Surface();
+        ExpectBoardPainted(surface, PictureOf(i));
+        // Nothing beyond the board, and the picture's last columns and rows stay unseen.
+        EXPECT_EQ(surface.pixel(4 * TileWidth, 10), qRgb(0, 0, 128));
+        EXPECT_EQ(surface.pixel(10, 4 * TileHeight), qRgb(0, 0, 128));
+    }
+    EXPECT_LT(solvedDeals, 12);
+}
+
+TEST_F(PuzzleTest, APressOnANeighbourOfTheEmptyCellSlidesItWithAnyButton)
+{
+    Start();
+    const Qt::MouseButton presses[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    for (const Qt::MouseButton button : presses) {
+        SCOPED_TRACE(button);
+        // Some neighbour on the board: left, right, above or below.
+        const int col = Board.EmptyCol > 1 ? Board.EmptyCol - 1 : Board.EmptyCol + 1;
+        const int row = Board.EmptyRow;
+        TBoard expected = Board;
+        ASSERT_TRUE(SlideTile(expected, col, row));
+        if (IsSolved(expected)) {
+            break; // the win has its own test
+        }
+        Press(CellCentre(col, row), button);
+        EXPECT_EQ(Board, expected);
+        ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+    }
+}
+
+TEST_F(PuzzleTest, PressesThatMoveNothing)
+{
+    Start();
+    const TBoard before = Board;
+    const int diagonalCol = Board.EmptyCol > 1 ? Board.EmptyCol - 1 : Board.EmptyCol + 1;
+    const int diagonalRow = Board.EmptyRow > 1 ? Board.EmptyRow - 1 : Board.EmptyRow + 1;
+    Press(CellCentre(Board.EmptyCol, Board.EmptyRow));
+    Press(CellCentre(diagonalCol, diagonalRow));
+    Press(QPoint(4 * TileWidth + 2, (Board.EmptyRow - 1) * TileHeight + 5)); // right of it
+    Press(QPoint((Board.EmptyCol - 1) * TileWidth + 5, 4 * TileHeight + 2)); // below it
+    EXPECT_EQ(Board, before);
+    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+}
+
+TEST_F(PuzzleTest, ADoubleClickMovesATileOnce)
+{
+    Start();
+    // A board one away from solved would end the game; this one cannot be.
+    Board = TBoard{{{{2, 1, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 15}}}, 3, 4};
+    QTest::mouseDClick(Form4, Qt::LeftButton, {}, CellCentre(4, 4));
+    Settle();
+    EXPECT_EQ(Board.At(4, 3), 15);
+    EXPECT_EQ(Board.At(4, 4), 0);
+    EXPECT_EQ(Board.EmptyCol, 4);
+}
+
+TEST_F(PuzzleTest, ChoosingTheSelectedPictureAgainDoesNothing)
+{
+    Start();
+    const TBoard before = Board;
+    WritePicture(kFiles[0], Picture(200, 200));
+    Choose(0);
+    EXPECT_EQ(Board, before);
+    EXPECT_EQ(TileWidth, 100);
+    EXPECT_EQ(PuzzleBitmap->Width(), 402);
+}
+
+TEST_F(PuzzleTest, AnotherPictureDropsTheGameAndDealsANewOne)
+{
+    Start();
+    WritePicture(kFiles[4], PictureOf(4));
+    ModalAnswer answer("&Yes");
+    Choose(4);
+    EXPECT_TRUE(answer.seen.empty());
+    EXPECT_EQ(TileWidth, 104);
+    ASSERT_TRUE(IsDealt(Board));
+    ExpectBoardPainted(Form4->Surface(), PictureOf(4));
+}
+
+TEST_F(PuzzleTest, ArrowKeysChooseAnotherPicture)
+{
+    for (int i = 0; i < 12; ++i) {
+        WritePicture(kFiles[i], PictureOf(i));
+    }
+    Choose(0);
+    QTest::keyClick(buttons[0], Qt::Key_Down);
+    Settle();
+    const auto selected = std::find_if(buttons.begin(), buttons.end(),
+                                       [](const TRadioButton* b) { return b->Checked(); });
+    ASSERT_NE(selected, buttons.end());
+    ASSERT_NE(selected, buttons.begin());
+    EXPECT_EQ(TileWidth, 100 + (selected - buttons.begin()));
+}
+
+TEST_F(PuzzleTest, TheGameGoesOnAfterTheWindowIsClosedAndShownAgain)
+{
+    Start();
+    const TBoard before = Board;
+    QTest::mouseClick(Form4, Qt::LeftButton, {}, QPoint(850, 650)); // Выход
+    Settle();
+    EXPECT_FALSE(Form4->isVisible());
+    Form4->Show();
+    Settle();
+    EXPECT_EQ(Board, before);
+    EXPECT_TRUE(Form4->RadioButton1->Checked());
+    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+}
+
+// The picture stays as it was loaded: the file changes on disk before the winning move, and the
+// new game still deals the first picture's tiles.
+class PuzzleWinTest : public PuzzleTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, bool>>
+{
+};
+
+TEST_P(PuzzleWinTest, TheWinningMoveShowsTheWholePictureAsksAndDealsAgain)
+{
+    const auto [answerWith, ends] = GetParam();
+    Start();
+    WritePicture(kFiles[0], Picture(200, 200));
+    Board = TBoard{{{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 15}}}, 3, 4};
+    Form4->ShowPole();
+
+    // While the question is open: what the window shows, then the answer.
+    QImage during;
+    std::unique_ptr<ModalAnswer> answer;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr && !answer) {
+            during = Form4->Surface().copy();
+            answer = std::make_unique<ModalAnswer>(answerWith);
+        }
+    });
+    look.start(1);
+    Press(CellCentre(4, 4));
+    look.stop();
+
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->seen.size(), 1u);
+    const SeenDialog& dialog = answer->seen[0];
+    EXPECT_EQ(dialog.text, "Цель достигнута!\nЕще раз?"); // shown on two lines
+    EXPECT_EQ(dialog.caption, "Information");
+    EXPECT_TRUE(dialog.hasIcon);
+    EXPECT_EQ(dialog.buttons, (std::vector<std::string>{"&Yes", "&No"}));
+    EXPECT_EQ(dialog.defaultButton, "&Yes");
+    EXPECT_EQ(during.copy(0, 0, 400, 300), PictureOf(0).copy(0, 0, 400, 300));
+
+    EXPECT_EQ(application.Terminated(), ends);
+    EXPECT_EQ(TileWidth, 100);
+    ASSERT_TRUE(IsDealt(Board));
+    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PuzzleWinTest,
+                         ::testing::Values(std::pair{"&Yes", false}, std::pair{"&No", true},
+                                           std::pair{ModalAnswer::Escape, true},
+                                           std::pair{ModalAnswer::CloseBox, false}));
+
+// The twelve files of the demo folder load, and each board fills the free area's corner
+// whole, without a column or row left unseen.
+TEST_F(PuzzleTest, TheDemoPicturesLoadAndFitTheFreeArea)
+{
+    QDir::setCurrent(QString::fromUtf8(KARUNIA_DEMO_DIR));
+    ModalAnswer errors("OK");
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(kFiles[i]);
+        Choose(i);
+        EXPECT_EQ(4 * TileWidth, PuzzleBitmap->Width());
+        EXPECT_EQ(4 * TileHeight, PuzzleBitmap->Height());
+        EXPECT_LE(PuzzleBitmap->Width(), 488);
+        EXPECT_LE(PuzzleBitmap->Height(), 568);
+        EXPECT_TRUE(IsDealt(Board));
+    }
+    EXPECT_TRUE(errors.seen.empty());
+}
+
+TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)
+{
+    const struct
+    {
+        int button;
+        const char* content; // nullptr: no such file
+        const char* message;
+    } cases[] = {
+        {1, nullptr, "Cannot open file тигр.bmp."},
+        {2, "Not a picture.\n", "Bitmap image is not valid."},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.content != nullptr) {
+            std::ofstream(std::string(kFiles[c.button])) << c.content;
+        }
+        const TBoard before = Board;
+        const QImage shown = Form4->Surface().copy();
+        {
+            ModalAnswer answer("OK");
+            Choose(c.button);
+            ASSERT_EQ(answer.seen.size(), 1u);
+            EXPECT_EQ(answer.seen[0].text, c.message);
+            Choose(c.button); // already selected: no second try
+            EXPECT_EQ(answer.seen.size(), 1u);
+        }
+        Settle();
+        EXPECT_TRUE(buttons[static_cast<std::size_t>(c.button)]->Checked());
+        EXPECT_EQ(Board, before);
+        EXPECT_EQ(TileWidth, 100);
+        EXPECT_EQ(TileHeight, 75);
+        EXPECT_EQ(PuzzleBitmap->Width(), 402);
+        EXPECT_EQ(Form4->Surface(), shown);
+    }
+}
