@@ -178,8 +178,16 @@ TEST_F(CatchWindowTest, TickPaintsTenDottedRingsOverTheMiddleAndMovesTheFace)
     EXPECT_EQ(Pixel(x + 15, y + 18), clYellow);
     EXPECT_EQ(Pixel(x, y + 15), clBlack);
     EXPECT_EQ(Pixel(x + 29, y + 15), clBlack);
-    EXPECT_EQ(Pixel(x + 9, y + 11), clBlack);
-    EXPECT_EQ(Pixel(x + 20, y + 11), clBlack);
+    for (const int eye : {x + 9, x + 19}) { // 2 by 3 pixels each
+        EXPECT_EQ(Pixel(eye, y + 10), clBlack);
+        EXPECT_EQ(Pixel(eye + 1, y + 12), clBlack);
+        EXPECT_EQ(Pixel(eye - 1, y + 11), clYellow);
+        EXPECT_EQ(Pixel(eye + 2, y + 11), clYellow);
+        EXPECT_EQ(Pixel(eye, y + 9), clYellow);
+        EXPECT_EQ(Pixel(eye, y + 13), clYellow);
+    }
+    EXPECT_EQ(Pixel(x + 4, y + 18), clBlack);
+    EXPECT_EQ(Pixel(x + 4, y + 15), clYellow);
     EXPECT_EQ(Pixel(x + 15, y + 25), clBlack);
     EXPECT_EQ(Pixel(x + 15, y + 4), clYellow) << "the smile is only the lower half";
 

@@ -104,10 +104,10 @@ elapsed=$((($(date +%s%N) - started) / 1000000))
 check "the first tick follows a full interval" yes \
     "$([ "$elapsed" -ge 900 ] && echo yes || echo "no: $elapsed ms")"
 check "the new-game picture is gone" 0 "$(foreign_pixels_of_new_game)"
-# The outer ring's leftmost and topmost points, and the centre's green.
+# The outer ring's leftmost points lie at x = 214, none left of them.
 check "the rings are drawn round the middle" "yes" \
     "$(convert "$WORK/game.png" -crop 1x25+214+364 +repage txt:- | grep -q '#000000' &&
-        convert "$WORK/game.png" -crop 1x25+213+364 +repage txt:- | grep -vq '#000000' &&
+        ! convert "$WORK/game.png" -crop 1x25+213+364 +repage txt:- | grep -q '#000000' &&
         echo yes || echo no)"
 if [ -n "${KEEP_SCREENSHOT:-}" ]; then
     cp "$WORK/game.png" "$KEEP_SCREENSHOT"
