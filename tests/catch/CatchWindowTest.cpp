@@ -61,7 +61,7 @@ bool InFace(int x, int y)
            y < CatchMe.FaceY + FaceSize;
 }
 
-// The program once start-up has run, with the catch-me window shown from the menu.
+// The program once start-up has run, with the catch-me window shown.
 class CatchWindowTest : public ::testing::Test
 {
 protected:
@@ -134,9 +134,8 @@ TEST_F(CatchWindowTest, NewGamePictureHidesItselfAndTheMusicAndStartsTheTimer)
 
 TEST_F(CatchWindowTest, TickPaintsTenDottedRingsOverTheMiddleAndMovesTheFace)
 {
-    Form3->DrawFace(200, 200); // where the first tick erases
     PaintRed();
-    Form3->DrawFace(200, 200);
+    Form3->DrawFace(200, 200); // where the first tick erases
     RandSeed = 12345;
     Form3->Timer1Timer();
     ASSERT_TRUE(CatchMe.FaceX > 240 || CatchMe.FaceY > 240)
@@ -343,5 +342,15 @@ TEST_F(CatchWindowTest, GameGoesOnWhileHiddenAndARepaintRestoresOnlyTheGreen)
     EXPECT_FALSE(Form3->Image1->Visible());
 
     Form3->Timer1Timer();
+    EXPECT_EQ(Pixel(CatchMe.FaceX + 15, CatchMe.FaceY + 5), clYellow);
+}
+
+TEST_F(CatchWindowTest, TimerTicksMoveTheFaceOnceAGameRuns)
+{
+    Form3->Timer1->SetInterval(5); // a quick tick stands in for the second
+    QTest::qWait(50);
+    EXPECT_EQ(CatchMe.FaceX, 200) << "no tick before a game";
+    Click(Form3->Image1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return CatchMe.FaceX != 200 || CatchMe.FaceY != 200; }));
     EXPECT_EQ(Pixel(CatchMe.FaceX + 15, CatchMe.FaceY + 5), clYellow);
 }
