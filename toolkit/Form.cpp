@@ -286,6 +286,12 @@ TControl* TForm::ControlAt(QPoint point) const
 void TForm::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (event->buttons() == event->button()) {
+        // No other button is held, so this press starts afresh: the release of an earlier
+        // press may have gone to a modal dialog that the press opened.
+        formButtons_ = Qt::NoButton;
+        pressedControl_ = nullptr;
+    }
     if (formButtons_ == Qt::NoButton && pressedControl_ == nullptr) {
         pressedControl_ = ControlAt(at);
     }

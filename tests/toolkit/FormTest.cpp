@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +198,23 @@ TEST_F(FormTest, PressOnAPictureGoesToItAndClicksOnReleaseInside)
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(form.downs.size(), 1u);
     EXPECT_EQ(form.downs[0], (TPoint{125, 25}));
+}
+
+TEST_F(FormTest, APressAfterAReleaseLostToAModalDialogStartsAfresh)
+{
+    TImage* picture = form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    int clicks = 0;
+    picture->OnClick = [&] { ++clicks; };
+    // A press whose release went to the dialog it opened: the form never hears of it.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), form.mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &press);
+    ASSERT_EQ(form.downs.size(), 1u);
+
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(125, 25));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.downs.size(), 1u);
+    EXPECT_TRUE(form.ups.empty());
 }
 
 TEST_F(FormTest, PressOnTheFormKeepsMovesAndReleaseForTheForm)
