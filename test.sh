@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the model and window tests, the
-# real-window tests under a private Xvfb, then the whole suite again under ASan and UBSan.
+# real-window tests (each on a private Xvfb of its own), then the whole suite again under ASan
+# and UBSan.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$ROOT/scripts/setup.sh"
 
 install_missing_packages "${PACKAGES[@]}"
-
-source "$ROOT/scripts/xvfb.sh"
-trap stop_private_xvfb EXIT
-start_private_xvfb
 
 jobs=$(nproc)
 run_suite() {

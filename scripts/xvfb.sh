@@ -3,25 +3,27 @@
 
 XVFB_PID=
 
+# The server picks a free display number itself (-displayfd), so that scripts started at the
+# same moment never end up sharing one display.
 start_private_xvfb() {
-    local display
-    for display in $(seq 90 250); do
-        if [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; then
-            continue
+    local numbers
+    numbers=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local display=
+    for _ in $(seq 100); do
+        display=$(head -n 1 "$numbers")
+        if [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
+            rm -f "$numbers"
+            export DISPLAY=":$display"
+            return 0
         fi
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do
-            if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$display"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=
+        sleep 0.1
     done
-    echo "No free display for Xvfb" >&2
+    rm -f "$numbers"
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    echo "Xvfb did not start" >&2
     return 1
 }
 

@@ -1,35 +1,10 @@
 #!/usr/bin/env bash
 # The catch-me game in a real window: opened from the menu, the new-game picture starts it,
 # the timer brings the rings and the face, ten presses bring the score, and the new-game
-# picture starts the next game. Needs a display without a window manager (the test command
-# starts a private Xvfb); starts one itself when none is given. With KEEP_SCREENSHOT set to a
-# file name, the screenshot taken during the game is kept there.
+# picture starts the next game. With KEEP_SCREENSHOT set to a file name, the screenshot taken
+# during the game is kept there.
 set -euo pipefail
-KARUNIA=$(realpath "$1")
-DEMO=$(realpath "$2")
-WORK=$(mktemp -d)
-PID=
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
-    stop_private_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-    start_private_xvfb
-fi
-
-failures=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: expected '$2', got '$3'"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 visible() { # window name (a regular expression) -> how many such windows are shown
     xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
@@ -41,13 +16,6 @@ wait_visible() { # name, expected count
         sleep 0.05
     done
     return 1
-}
-
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
 }
 
 # The catch-me window's client area lands at (1, 0) on the screen.
@@ -80,9 +48,7 @@ wait_for_face() { # -> 0 once the face's yellow is on screen
     return 1
 }
 
-cd "$DEMO"
-"$KARUNIA" >"$WORK/log" 2>&1 &
-PID=$!
+start_karunia
 
 wait_visible "К А Р У Н И Я" 1 || true
 click 498 465 # Start
@@ -145,8 +111,4 @@ click $((WX + 905)) $((WY + 684)) # the exit picture
 wait_visible "П О П Р О Б У Й" 0 || true
 check "the exit picture closes the window" 0 "$(visible 'П О П Р О Б У Й')"
 
-if [ "$failures" -ne 0 ]; then
-    cat "$WORK/log"
-    exit 1
-fi
-echo "all catch-me real-window checks passed"
+finish "catch-me real-window"

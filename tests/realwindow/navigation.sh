@@ -1,70 +1,10 @@
 #!/usr/bin/env bash
 # The built program in real windows: where each window opens, what its pictures show and
-# close, and that End ends the process. Needs a display without a window manager (the test
-# command starts a private Xvfb); starts one itself when none is given.
+# close, and that End ends the process.
 set -euo pipefail
-KARUNIA=$(realpath "$1")
-DEMO=$(realpath "$2")
-WORK=$(mktemp -d)
-PID=
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
-    stop_private_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-if [ -z "${DISPLAY:-}" ]; then
-    start_private_xvfb
-fi
-
-failures=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: expected '$2', got '$3'"
-        failures=$((failures + 1))
-    fi
-}
-
-# "x y width height" of each visible window whose name holds the text, one per line.
-windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-        xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-    done | sort
-}
-
-# Waits until the windows matching a name are as expected (Qt maps windows asynchronously);
-# with a fourth argument of 2, only their places are compared.
-expect_windows() { # description, name, expected lines, [fields]
-    local actual=
-    for _ in $(seq 200); do
-        actual=$(windows "$2" | cut -d' ' -f1-"${4:-4}" | paste -sd ';')
-        [ "$actual" == "$3" ] && break
-        sleep 0.05
-    done
-    check "$1" "$3" "$actual"
-}
-
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
-}
-
-pixel() { # screen x, y -> "r,g,b"
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 |
-        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
-}
-
-cd "$DEMO"
-"$KARUNIA" >"$WORK/log" 2>&1 &
-PID=$!
+start_karunia
 
 TITLE="К А Р У Н И Я"
 expect_windows "the title window opens alone at (2, 1), client 1026 x 730" "$TITLE" "2 1 1026 730"
@@ -107,18 +47,5 @@ expect_windows "the menu's exit picture closes the menu" "$TITLE" "2 1 1026 730"
 check "the player stays open" "11 501 317 220" "$(windows 'mp3')"
 
 import -window root "$WORK/title.png"
-click 870 661 # End
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PID" 2>/dev/null; then
-    check "End ends the process" "ended" "running"
-else
-    wait "$PID" && status=0 || status=$?
-    check "End ends the process with success" "0" "$status"
-    PID=
-fi
-
-if [ "$failures" -ne 0 ]; then
-    cat "$WORK/log"
-    exit 1
-fi
-echo "all real-window checks passed"
+end_with_end_picture
+finish "real-window"

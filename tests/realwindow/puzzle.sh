@@ -1,56 +1,9 @@
 #!/usr/bin/env bash
 # The built program in real windows: the puzzle opened through the menu, a picture chosen,
-# and a tile slid into the empty cell. Runs on a private Xvfb of its own, so that it never
-# shares a screen with another real-window test.
+# and a tile slid into the empty cell. With PUZZLE_SCREENSHOTS naming a folder, the
+# screenshots are kept there.
 set -euo pipefail
-KARUNIA=$(realpath "$1")
-DEMO=$(realpath "$2")
-WORK=$(mktemp -d)
-PID=
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
-    stop_private_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-unset DISPLAY
-start_private_xvfb
-
-failures=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: expected '$2', got '$3'"
-        failures=$((failures + 1))
-    fi
-}
-
-windows() { # "x y width height" of each visible window whose name holds the text
-    local id
-    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-        xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-    done | sort
-}
-
-expect_windows() { # description, name, expected lines
-    local actual=
-    for _ in $(seq 200); do
-        actual=$(windows "$2" | paste -sd ';')
-        [ "$actual" == "$3" ] && break
-        sleep 0.05
-    done
-    check "$1" "$3" "$actual"
-}
-
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # The picture: utka.bmp of the demo folder, cut into 4 x 4 tiles.
 PICTURE="$DEMO/утка.bmp"
@@ -90,13 +43,8 @@ empty_cell() { # index of the one empty cell on the screen, or nothing
     echo "$found"
 }
 
-cd "$DEMO"
-"$KARUNIA" >"$WORK/log" 2>&1 &
-PID=$!
-
-expect_windows "the title window opens" "К А Р У Н И Я" "2 1 1026 730"
-click 498 465 # Start
-expect_windows "Start shows the menu" "К А Р У Н И Я" "2 1 1026 730;3 1 1024 730"
+start_karunia
+open_menu
 click 543 349 # the puzzle picture
 expect_windows "the puzzle window opens at (1, 1)" "С О Б Е Р И" "1 1 1028 729"
 screen_cells
@@ -147,18 +95,5 @@ fi
 click 853 653 # the puzzle's exit picture
 expect_windows "its exit picture closes the puzzle" "С О Б Е Р И" ""
 click 883 669 # the menu's exit picture
-click 870 661 # End
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PID" 2>/dev/null; then
-    check "End ends the process" "ended" "running"
-else
-    wait "$PID" && status=0 || status=$?
-    check "End ends the process with success" "0" "$status"
-    PID=
-fi
-
-if [ "$failures" -ne 0 ]; then
-    cat "$WORK/log"
-    exit 1
-fi
-echo "all puzzle real-window checks passed"
+end_with_end_picture
+finish "puzzle real-window"
