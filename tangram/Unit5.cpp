@@ -358,9 +358,8 @@ void TForm5::Image4Click()
 
 void TForm5::Image5Click()
 {
-    SetColours(clBackground);
     for (const int n : PaintOrder) {
-        DrawOperation[n](Tangram.PieceX[n], Tangram.PieceY[n], n);
+        ErasePiece(n);
     }
     ScatterPieces();
     DrawLayout();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -72,28 +73,61 @@ TFigurePieces PiecesOf(int figure)
 
 using TPlaces = std::array<int, PieceCount>;
 
-// Overlapping pixels weigh heavily, separate groups of pieces more; otherwise the length of the
-// union's outline.
+// How far apart two pieces lie: the least number of empty pixels between them along a row,
+// looking at the same row and the three rows about it (outlines are drawn one pixel wide, so
+// pieces one pixel apart touch on the screen, corners too). Far for pieces that never share a row.
+constexpr int Far = 400;
+
+// The length of the shortest tree joining all pieces, counting only the gaps between them.
+long Separation(const std::array<std::array<int, PieceCount>, PieceCount>& gap)
+{
+    std::array<int, PieceCount> best;
+    best.fill(Far);
+    std::array<bool, PieceCount> joined{};
+    joined[0] = true;
+    for (int j = 1; j < PieceCount; ++j) {
+        best[static_cast<std::size_t>(j)] = gap[0][static_cast<std::size_t>(j)];
+    }
+    long total = 0;
+    for (int step = 1; step < PieceCount; ++step) {
+        std::size_t next = 0;
+        int nearest = Far + 1;
+        for (std::size_t j = 0; j < PieceCount; ++j) {
+            if (!joined[j] && best[j] < nearest) {
+                nearest = best[j];
+                next = j;
+            }
+        }
+        joined[next] = true;
+        total += std::max(0, nearest - 1);
+        for (std::size_t j = 0; j < PieceCount; ++j) {
+            best[j] = std::min(best[j], gap[next][j]);
+        }
+    }
+    return total;
+}
+
+// Overlapping pixels weigh heavily, gaps between groups of pieces too; otherwise the length of
+// the union's outline.
 long Cost(const TFigurePieces& pieces, const TPlaces& x)
 {
     long overlap = 0, outline = 0;
-    std::array<int, PieceCount> group;
-    for (int i = 0; i < PieceCount; ++i) {
-        group[static_cast<std::size_t>(i)] = i;
+    std::array<std::array<int, PieceCount>, PieceCount> gap;
+    for (auto& row : gap) {
+        row.fill(Far);
     }
-    auto find = [&](int i) {
-        while (group[static_cast<std::size_t>(i)] != i) {
-            i = group[static_cast<std::size_t>(i)];
-        }
-        return i;
-    };
-    auto join = [&](int a, int b) { group[static_cast<std::size_t>(find(a))] = find(b); };
     struct TSpan
     {
         int First, Last, Piece;
     };
-    // Outlines are drawn one pixel wide, so pieces a pixel apart touch on the screen.
-    std::vector<TSpan> previous, beforePrevious, current;
+    auto note = [&](const TSpan& a, const TSpan& b) {
+        const int between = std::max(a.First, b.First) - std::min(a.Last, b.Last) - 1;
+        int& g = gap[static_cast<std::size_t>(a.Piece)][static_cast<std::size_t>(b.Piece)];
+        g = std::min(g, std::max(between, 0));
+        gap[static_cast<std::size_t>(b.Piece)][static_cast<std::size_t>(a.Piece)] = g;
+    };
+    std::vector<TSpan> previous, beforePrevious, thirdBack, current;
+    std::vector<std::array<int, 2>> runs, previousRuns;
     for (int y = pieces.Top; y <= pieces.Bottom; ++y) {
         current.clear();
         for (int p = 0; p < PieceCount; ++p) {
@@ -115,22 +149,19 @@ long Cost(const TFigurePieces& pieces, const TPlaces& x)
                 const int common = std::min(current[i].Last, current[j].Last) -
                                    std::max(current[i].First, current[j].First) + 1;
                 overlap += std::max(common, 0);
-                if (common >= -2) {
-                    join(current[i].Piece, current[j].Piece);
-                }
+                note(current[i], current[j]);
             }
-            for (const auto* rows : {&previous, &beforePrevious}) {
+            for (const auto* rows : {&previous, &beforePrevious, &thirdBack}) {
                 for (const TSpan& above : *rows) {
-                    if (std::min(above.Last, current[i].Last) + 1 >=
-                        std::max(above.First, current[i].First)) {
-                        join(above.Piece, current[i].Piece);
+                    if (above.Piece != current[i].Piece) {
+                        note(above, current[i]);
                     }
                 }
             }
         }
         // Horizontal outline: both ends of every run of the union; vertical: what differs
         // between this row's union and the previous one's.
-        std::vector<std::array<int, 2>> runs;
+        runs.clear();
         for (const TSpan& s : current) {
             if (!runs.empty() && s.First <= runs.back()[1] + 1) {
                 runs.back()[1] = std::max(runs.back()[1], s.Last);
@@ -139,14 +170,9 @@ long Cost(const TFigurePieces& pieces, const TPlaces& x)
             }
         }
         outline += 2 * static_cast<long>(runs.size());
-        long covered = 0;
+        long covered = 0, previousCovered = 0, shared = 0;
         for (const auto& r : runs) {
             covered += r[1] - r[0] + 1;
-        }
-        long previousCovered = 0, shared = 0;
-        static std::vector<std::array<int, 2>> previousRuns;
-        if (y == pieces.Top) {
-            previousRuns.clear();
         }
         for (const auto& r : previousRuns) {
             previousCovered += r[1] - r[0] + 1;
@@ -155,32 +181,43 @@ long Cost(const TFigurePieces& pieces, const TPlaces& x)
             }
         }
         outline += covered + previousCovered - 2 * shared;
-        previousRuns = runs;
+        std::swap(previousRuns, runs);
+        thirdBack = beforePrevious;
         beforePrevious = previous;
         previous = current;
     }
-    int groups = 0;
-    for (int i = 0; i < PieceCount; ++i) {
-        groups += find(i) == i ? 1 : 0;
-    }
-    return 200 * overlap + 5000 * (groups - 1) + outline;
+    return 200 * overlap + 300 * Separation(gap) + outline;
 }
 
-TPlaces Search(int figure, std::mt19937& random)
+// Pinned pieces keep the x they are given; the search places the others around them.
+struct TTask
 {
+    int Figure = 0;
+    std::array<bool, PieceCount> Pinned{};
+    TPlaces PinnedX{};
+};
+
+TPlaces Search(const TTask& task, int restarts, std::mt19937& random)
+{
+    const int figure = task.Figure;
     const TFigurePieces pieces = PiecesOf(figure);
-    TPlaces best{};
+    TPlaces best = task.PinnedX;
     long bestCost = Cost(pieces, best);
-    for (int restart = 0; restart < 6; ++restart) {
-        TPlaces x;
-        for (int& value : x) {
-            value = std::uniform_int_distribution<int>(-120, 120)(random);
+    for (int restart = 0; restart < restarts; ++restart) {
+        TPlaces x = task.PinnedX;
+        for (std::size_t p = 0; p < PieceCount; ++p) {
+            if (!task.Pinned[p]) {
+                x[p] = std::uniform_int_distribution<int>(-120, 120)(random);
+            }
         }
         long cost = Cost(pieces, x);
         double temperature = 400;
         for (int step = 0; step < 60000; ++step, temperature *= 0.99985) {
             TPlaces next = x;
             const auto p = std::uniform_int_distribution<std::size_t>(0, PieceCount - 1)(random);
+            if (task.Pinned[p]) {
+                continue;
+            }
             const int reach = std::max(1, static_cast<int>(temperature / 10));
             next[p] += std::uniform_int_distribution<int>(-reach, reach)(random);
             const long nextCost = Cost(pieces, next);
@@ -214,14 +251,39 @@ TPlaces Search(int figure, std::mt19937& random)
 
 } // namespace
 
-int main()
+// place_figures [RESTARTS [FIGURE[:PIECE=X,...]...]]: all figures unless some are named; the
+// pieces named after a figure are pinned at the x given.
+int main(int argc, char** argv)
 {
+    const int restarts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
+    std::vector<TTask> tasks;
+    for (int i = 2; i < argc; ++i) {
+        TTask task;
+        const char* at = argv[i];
+        char* end = nullptr;
+        task.Figure = static_cast<int>(std::strtol(at, &end, 10));
+        while (*end == ':' || *end == ',') {
+            const auto piece = static_cast<std::size_t>(std::strtol(end + 1, &end, 10) - 1);
+            if (*end != '=' || piece >= PieceCount) {
+                std::fprintf(stderr, "place_figures: bad pin in %s\n", argv[i]);
+                return 2;
+            }
+            task.Pinned[piece] = true;
+            task.PinnedX[piece] = static_cast<int>(std::strtol(end + 1, &end, 10));
+        }
+        tasks.push_back(task);
+    }
+    if (tasks.empty()) {
+        for (int figure = 1; figure <= FigureCount; ++figure) {
+            tasks.push_back({figure, {}, {}});
+        }
+    }
     std::mt19937 random(20240611);
     std::printf("const std::array<TPerPiece<std::int32_t>, FigureCount> FigureX{{\n");
-    for (int figure = 1; figure <= FigureCount; ++figure) {
-        const TPlaces x = Search(figure, random);
-        std::printf("    {{{%d, %d, %d, %d, %d, %d, %d}}},\n", x[0], x[1], x[2], x[3], x[4], x[5],
-                    x[6]);
+    for (const TTask& task : tasks) {
+        const TPlaces x = Search(task, restarts, random);
+        std::printf("    {{{%d, %d, %d, %d, %d, %d, %d}}}, // %d\n", x[0], x[1], x[2], x[3], x[4],
+                    x[5], x[6], task.Figure);
     }
     std::printf("}};\n");
     return 0;
