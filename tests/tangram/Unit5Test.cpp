@@ -264,13 +264,18 @@ TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
     EXPECT_EQ(Tangram.PieceX, before.PieceX);
 }
 
-TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndChangesNothing)
+TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndAFailedCheckIsSilent)
 {
     LaySeparately();
     ModalAnswer answer("OK");
     Click(Form5->BitBtn1);
     ASSERT_EQ(answer.seen.size(), 1u);
     EXPECT_EQ(answer.seen[0].text, "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+
+    Click(Form5->RadioButtons[0]); // a figure the pieces do not form: silence
+    Click(Form5->BitBtn1);
+    EXPECT_EQ(answer.seen.size(), 1u);
     EXPECT_FALSE(Tangram.ScatterOnPaint);
 }
 
