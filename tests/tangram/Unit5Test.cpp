@@ -333,15 +333,18 @@ TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
 TEST_F(TangramTest, OnlyTheExitPictureAsksForANewLayout)
 {
     LaySeparately();
+    Tangram.PieceAngle[1] = 405; // only a new layout brings it back to 180
     Form5->close();
     EXPECT_FALSE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
-    EXPECT_EQ(Tangram.PieceX[1], 100);
+    EXPECT_EQ(Tangram.PieceAngle[1], 405);
+    EXPECT_EQ(Tangram.PieceX[2], 300);
     QTest::mouseClick(Form5, Qt::LeftButton, {}, QPoint(800, 660));
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
-    EXPECT_NE(Tangram.PieceX[1], 100);
+    EXPECT_EQ(Tangram.PieceAngle[1], 180);
+    EXPECT_LE(Tangram.PieceX[2], 199);
 }
