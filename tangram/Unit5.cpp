@@ -1,10 +1,185 @@
 #include "Unit5.h"
 
+#include "Application.h"
 #include "Art.h"
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "Edit.h"
+#include "Rtl.h"
+#include "StdCtrls.h"
+#include "TangramArt.h"
 #include "Unit6.h"
 
+#include <QRegion>
+#include <QTime>
+#include <string>
+
 TForm5* Form5 = nullptr;
-bool ScatterOnPaint = false;
+TTangramState Tangram;
+
+namespace {
+
+// The bar on which the figure is built.
+constexpr TRect BaseStripRect{50, 420, 520, 425};
+
+// Later pieces cover earlier ones where they overlap.
+constexpr std::array<int, PieceCount> PaintOrder{7, 6, 1, 2, 3, 4, 5};
+// Dragged pieces are moved in this order.
+constexpr std::array<int, PieceCount> DragOrder{1, 5, 4, 3, 2, 6, 7};
+
+using TOthers = std::array<int, PieceCount - 1>;
+// The pieces redrawn, in order, around one that is turned or dragged.
+constexpr TPerPiece<TOthers> TurnOthers{{{
+    {6, 4, 5, 2, 3, 7},
+    {6, 4, 5, 1, 3, 7},
+    {6, 1, 5, 2, 4, 7},
+    {6, 1, 5, 2, 3, 7},
+    {6, 1, 4, 2, 3, 7},
+    {1, 4, 5, 2, 3, 7},
+    {6, 4, 5, 2, 3, 1},
+}}};
+constexpr TPerPiece<TOthers> DragOthers{{{
+    {6, 4, 5, 2, 3, 7},
+    {6, 5, 1, 4, 3, 7},
+    {6, 5, 1, 2, 4, 7},
+    {6, 5, 1, 2, 3, 7},
+    {6, 4, 1, 2, 3, 7},
+    {1, 4, 5, 2, 3, 7},
+    {6, 4, 1, 2, 3, 5},
+}}};
+
+using TDrawPiece = void (*)(int x, int y, int n);
+constexpr TPerPiece<TDrawPiece> DrawOperation{
+    {{DrawLargeTriangle, DrawLargeTriangle, DrawSmallTriangle, DrawSmallTriangle,
+      DrawMediumTriangle, DrawSquare, DrawParallelogram}}};
+
+constexpr std::array<TPoint, FigureCount> RadioButtonPlaces{{{672, 376},
+                                                             {672, 256},
+                                                             {672, 160},
+                                                             {672, 72},
+                                                             {800, 72},
+                                                             {800, 192},
+                                                             {784, 320},
+                                                             {792, 440},
+                                                             {968, 72},
+                                                             {968, 168},
+                                                             {968, 280},
+                                                             {968, 376}}};
+
+const std::string FiguresInstruction = "В Ы Б Е Р И Т Е   Ф И Г У Р У";
+const std::string BoardInstruction = "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И";
+const std::string ChooseFirst = "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.";
+const std::string Congratulation = "У Р А!!!   У    В А С   П О Л У Ч И Л О С Ь !!!";
+
+// The outlines are built in place, so drawing a piece allocates nothing.
+std::array<TPoint, 4> TriangleBuffer;
+std::array<TPoint, 5> SquareBuffer;
+std::array<TPoint, 5> ParallelogramBuffer;
+
+void DrawShape(TShape shape, std::span<TPoint> buffer, int x, int y, int n)
+{
+    Form5->Canvas->Polygon(
+        PieceOutline(shape, x, y, Tangram.PieceAngle[n], Tangram.SquareSide, buffer));
+}
+
+void SetColours(TColor colour)
+{
+    Form5->Canvas->Brush.Color = colour;
+    Form5->Canvas->Pen.Color = colour;
+}
+
+void DrawPiece(int n, int x, int y)
+{
+    SetColours(PieceColor(n));
+    DrawOperation[n](x, y, n);
+}
+
+void DrawPieceAtAnchor(int n)
+{
+    DrawPiece(n, Tangram.PieceX[n], Tangram.PieceY[n]);
+}
+
+void ErasePiece(int n)
+{
+    SetColours(clBackground);
+    DrawOperation[n](Tangram.PieceX[n], Tangram.PieceY[n], n);
+}
+
+void DrawBaseStrip()
+{
+    SetColours(clPurple);
+    Form5->Canvas->Rectangle(BaseStripRect.Left, BaseStripRect.Top, BaseStripRect.Right,
+                             BaseStripRect.Bottom);
+}
+
+void DrawLayout()
+{
+    for (const int n : PaintOrder) {
+        DrawPieceAtAnchor(n);
+    }
+}
+
+// The piece whose colour lies under the point, by the colour's name; 0 for none.
+int PieceAt(int x, int y)
+{
+    const std::string name = ColorToString(Form5->Canvas->Pixels(x, y));
+    for (int n = 1; n <= PieceCount; ++n) {
+        if (name == ColorToString(PieceColor(n))) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// The program's one generator, reseeded from the time of day.
+class TProgramRandom : public TRandomSource
+{
+public:
+    void Reseed(std::uint32_t millisecondsSinceMidnight) override
+    {
+        RandSeed = millisecondsSinceMidnight;
+    }
+    int Random(int n) override { return ::Random(n); }
+};
+
+TEditFont InstructionFont()
+{
+    return {"Times New Roman", 19, true, true, clYellow};
+}
+
+} // namespace
+
+void DrawLargeTriangle(int x, int y, int n)
+{
+    DrawShape(TShape::LargeTriangle, TriangleBuffer, x, y, n);
+}
+
+void DrawSmallTriangle(int x, int y, int n)
+{
+    DrawShape(TShape::SmallTriangle, TriangleBuffer, x, y, n);
+}
+
+void DrawMediumTriangle(int x, int y, int n)
+{
+    DrawShape(TShape::MediumTriangle, TriangleBuffer, x, y, n);
+}
+
+void DrawSquare(int x, int y, int n)
+{
+    DrawShape(TShape::Square, SquareBuffer, x, y, n);
+}
+
+void DrawParallelogram(int x, int y, int n)
+{
+    DrawShape(TShape::Parallelogram, ParallelogramBuffer, x, y, n);
+}
+
+void ScatterPieces()
+{
+    TProgramRandom random;
+    const int now = QTime::currentTime().msecsSinceStartOfDay();
+    ScatterPieces(Tangram, static_cast<std::uint32_t>(now), random);
+}
 
 TForm5::TForm5() : TForm(1024, 729)
 {
@@ -13,19 +188,180 @@ TForm5::TForm5() : TForm(1024, 729)
     SetColor(clBackground);
     SetCursor(crHandPoint);
     SetPosition(poMainFormCenter);
+
+    Edit2 = new TEdit(*this, 40, 16, 521, 41);
+    Edit1 = new TEdit(*this, 664, 16, 329, 41);
+    for (TEdit* edit : {Edit1, Edit2}) {
+        edit->SetBorder(false);
+        edit->SetColor(clBackground);
+        edit->SetFont(InstructionFont());
+        edit->SetReadOnly(true);
+    }
+    Edit1->SetText("Edit1");
+    Edit2->SetText("Edit2");
+    Edit2->setCursor(Qt::PointingHandCursor);
+
+    Image5 = AddImage(632, 528, 281, 81, art::NewGamePicture, true);
+    Image5->OnClick = [this] { Image5Click(); };
+    Image1 = AddImage(672, 72, 321, 417, art::Silhouettes, false);
+    Image2 = AddImage(672, 72, 321, 425, art::Solutions, false);
+    Image2->SetVisible(false);
+
+    for (int figure = 1; figure <= FigureCount; ++figure) {
+        const TPoint at = RadioButtonPlaces[static_cast<std::size_t>(figure - 1)];
+        auto* button = new TRadioButton(*this, at.X, at.Y, 17, 17, clGreen,
+                                        "RadioButton" + std::to_string(figure));
+        button->OnClick = [this, figure] { RadioButtonClick(figure); };
+        RadioButtons[static_cast<std::size_t>(figure - 1)] = button;
+    }
+
+    BitBtn1 = new TBitBtn(*this, 128, 628, 241, 57, art::ReadyPicture);
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtn2 = new TBitBtn(*this, 64, 560, 177, 65, art::HintPicture);
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    BitBtn3 = new TBitBtn(*this, 260, 568, 149, 49, art::BackPicture);
+    BitBtn3->OnClick = [this] { BitBtn3Click(); };
+
     Image3 = AddImage(768, 636, 225, 57, art::ExitPicture, true);
     Image3->OnClick = [this] { Image3Click(); };
     Image4 = AddImage(512, 640, 225, 65, art::MusicPicture, true);
     Image4->OnClick = [this] { Image4Click(); };
 }
 
+void TForm5::FormPaint()
+{
+    Edit1->SetText(FiguresInstruction);
+    Edit2->SetText(BoardInstruction);
+    const bool deal = Tangram.ScatterOnPaint && !dealtLayoutToShow_;
+    dealtLayoutToShow_ = false;
+    if (deal) {
+        ScatterPieces();
+    }
+    DrawLayout();
+    DrawBaseStrip();
+    // Shown only here, a new layout would leave the old pieces in view everywhere else.
+    const auto& clip = Canvas->Clip();
+    if (deal && clip && !(QRegion(rect()) - *clip).isEmpty()) {
+        dealtLayoutToShow_ = true;
+        Invalidate();
+    }
+}
+
+void TForm5::hideEvent(QHideEvent* event)
+{
+    dealtLayoutToShow_ = false;
+    TForm::hideEvent(event);
+}
+
+void TForm5::FormMouseDown(TMouseButton button, TShiftState, int x, int y)
+{
+    if (!Tangram.MovesEnabled) {
+        return;
+    }
+    const int n = PieceAt(x, y);
+    if (button == mbLeft) {
+        if (n != 0) {
+            Tangram.DragFlag[n] = true;
+        }
+        return;
+    }
+    DrawBaseStrip();
+    if (n == 0) {
+        return;
+    }
+    ErasePiece(n);
+    for (const int other : TurnOthers[n]) {
+        DrawPieceAtAnchor(other);
+    }
+    Tangram.PieceAngle[n] += 45;
+    DrawPiece(n, x, y);
+    Tangram.PieceX[n] = x;
+    Tangram.PieceY[n] = y;
+}
+
+void TForm5::FormMouseMove(TShiftState, int x, int y)
+{
+    if (!Tangram.MovesEnabled) {
+        return;
+    }
+    DrawBaseStrip();
+    for (const int n : DragOrder) {
+        if (!Tangram.DragFlag[n]) {
+            continue;
+        }
+        for (const int other : DragOthers[n]) {
+            DrawPieceAtAnchor(other);
+        }
+        ErasePiece(n);
+        DrawPiece(n, x, y);
+        Tangram.PieceX[n] = x;
+        Tangram.PieceY[n] = y;
+    }
+}
+
+void TForm5::FormMouseUp(TMouseButton, TShiftState, int x, int y)
+{
+    if (!Tangram.MovesEnabled) {
+        return;
+    }
+    for (int n = 1; n <= PieceCount; ++n) {
+        if (Tangram.DragFlag[n]) {
+            Tangram.PieceX[n] = x;
+            Tangram.PieceY[n] = y;
+        }
+    }
+    Tangram.DragFlag = {};
+    DrawBaseStrip();
+}
+
+void TForm5::RadioButtonClick(int figure)
+{
+    Tangram.SelectedFigure = figure;
+}
+
+void TForm5::BitBtn1Click()
+{
+    if (Tangram.SelectedFigure == 0) {
+        ShowMessage(ChooseFirst);
+        return;
+    }
+    if (FigureBuilt(FigureScore(Tangram, Figure(Tangram.SelectedFigure)))) {
+        ShowMessage(Congratulation);
+        Tangram.ScatterOnPaint = true;
+    }
+}
+
+void TForm5::BitBtn2Click()
+{
+    Image2->SetVisible(true);
+    Tangram.MovesEnabled = false;
+    Tangram.ScatterOnPaint = false;
+}
+
+void TForm5::BitBtn3Click()
+{
+    Image2->SetVisible(false);
+    Tangram.MovesEnabled = true;
+    Tangram.ScatterOnPaint = false;
+}
+
 void TForm5::Image3Click()
 {
-    ScatterOnPaint = true;
+    Tangram.ScatterOnPaint = true;
     Close();
 }
 
 void TForm5::Image4Click()
 {
     Form6->Show();
+}
+
+void TForm5::Image5Click()
+{
+    for (const int n : PaintOrder) {
+        ErasePiece(n);
+    }
+    ScatterPieces();
+    DrawLayout();
+    DrawBaseStrip();
 }

@@ -52,6 +52,7 @@ public:
 
     // While set, drawing reaches only this region (a repaint in progress).
     void SetClip(std::optional<QRegion> clip) { clip_ = std::move(clip); }
+    const std::optional<QRegion>& Clip() const { return clip_; }
 
     TPen Pen;
     TBrush Brush;

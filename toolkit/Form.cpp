@@ -283,6 +283,11 @@ TControl* TForm::ControlAt(QPoint point) const
     return nullptr;
 }
 
+bool TForm::OverFreeArea(QPoint point) const
+{
+    return rect().contains(point) && ControlAt(point) == nullptr && childAt(point) == nullptr;
+}
+
 void TForm::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
@@ -296,6 +301,10 @@ void TForm::mousePressEvent(QMouseEvent* event)
         pressedControl_ = ControlAt(at);
     }
     if (pressedControl_ != nullptr) {
+        return;
+    }
+    // A press that a windowed control let pass (beside its mark, say) is still that control's.
+    if (formButtons_ == Qt::NoButton && childAt(at) != nullptr) {
         return;
     }
     formButtons_ |= event->button();
@@ -317,7 +326,9 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
     if (pressedControl_ != nullptr) {
         return;
     }
-    if (formButtons_ == Qt::NoButton && ControlAt(at) != nullptr) {
+    // Only a left press on the form captures the mouse; otherwise moves belong to whatever
+    // lies under it, though Qt grabs for every button and passes on what children ignore.
+    if (!formButtons_.testFlag(Qt::LeftButton) && !OverFreeArea(at)) {
         return;
     }
     const TShiftState shift = ToShift(*event);
@@ -339,7 +350,11 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
         }
         return;
     }
+    const bool captured = formButtons_.testFlag(Qt::LeftButton);
     formButtons_ &= ~event->button();
+    if (!captured && !OverFreeArea(at)) {
+        return;
+    }
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift = ToShift(*event);
     Application->Dispatch([&] { FormMouseUp(button, shift, at.x(), at.y()); });

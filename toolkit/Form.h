@@ -112,6 +112,8 @@ private:
     QImage& SurfaceImage();
     void Repaint(const QRegion& region);
     TControl* ControlAt(QPoint point) const;
+    // Inside the client area and over no control, graphic or windowed.
+    bool OverFreeArea(QPoint point) const;
     void PlaceAtFirstShowing();
 
     TCanvas canvas_;

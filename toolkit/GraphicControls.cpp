@@ -54,6 +54,16 @@ QImage LoadStoredPicture(const QString& name)
     return QImage(resource.data() + header, width, height, width * 4, QImage::Format_RGB32);
 }
 
+} // namespace
+
+QImage LoadPicture(const QString& resource, bool transparent)
+{
+    const QImage loaded = LoadStoredPicture(resource);
+    return transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
 QFont ToQFont(const TFont& font)
 {
     QFont qfont(QString::fromStdString(font.Name));
@@ -94,9 +104,7 @@ void TImage::SetPicture(const QString& resource)
 const QImage& TImage::Picture()
 {
     if (picture_.isNull() && !resource_.isEmpty()) {
-        const QImage loaded = LoadStoredPicture(resource_);
-        picture_ =
-            Transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
+        picture_ = LoadPicture(resource_, Transparent);
     }
     return picture_;
 }

@@ -68,6 +68,10 @@ private:
     QImage picture_;
 };
 
+// A stored picture as it is drawn: with a colour key, the colour of its bottom-left pixel
+// becomes transparent. Pictures of the program's own art are used in place.
+QImage LoadPicture(const QString& resource, bool transparent);
+
 struct TFont
 {
     std::string Name = "MS Sans Serif";

@@ -1,6 +1,8 @@
 // Renders one SVG file to a raster picture of a given size: PNG, 24-bit BMP, or raw 32-bit
 // pixels (".rgb32": "KRGB", width and height as 32-bit numbers, then the rows), which the
 // program takes without decoding.
+#include "RawPicture.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,22 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-static bool WriteRaw(const QImage& image, const char* path)
-{
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(image.width()),
-                                   static_cast<std::uint32_t>(image.height())};
-    bool ok = std::fwrite("KRGB", 1, 4, file) == 4 && std::fwrite(size, sizeof size, 1, file) == 1;
-    for (int y = 0; ok && y < image.height(); ++y) {
-        ok = std::fwrite(image.constScanLine(y), 4, static_cast<std::size_t>(image.width()),
-                         file) == static_cast<std::size_t>(image.width());
-    }
-    return std::fclose(file) == 0 && ok;
-}
 
 int main(int argc, char** argv)
 {
@@ -47,15 +33,7 @@ int main(int argc, char** argv)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
-    const QString out = QString::fromLocal8Bit(argv[2]);
-    bool ok = false;
-    if (out.endsWith(".rgb32")) {
-        ok = WriteRaw(image, argv[2]);
-    } else if (out.endsWith(".bmp", Qt::CaseInsensitive)) {
-        ok = image.convertToFormat(QImage::Format_RGB888).save(out, "BMP");
-    } else {
-        ok = image.save(out, "PNG");
-    }
+    const bool ok = WritePicture(image, argv[2]);
     if (!ok) {
         std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
         return 1;

@@ -48,7 +48,7 @@ protected:
         Form1->Show();
         Settle();
     }
-    void TearDown() override { ScatterOnPaint = false; }
+    void TearDown() override { Tangram = TTangramState{}; }
 
     TApplication application{"/usr/games/karunia"};
 };
@@ -201,14 +201,15 @@ TEST_F(ShellTest, MusicPictureBringsAnOpenPlayerToTheFront)
 
 TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
 {
+    Tangram.ScatterOnPaint = false;
     Form5->Show();
     Form5->close();
-    EXPECT_FALSE(ScatterOnPaint);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
     Click(Form5, Form5->Image3);
     EXPECT_FALSE(Form5->isVisible());
-    EXPECT_TRUE(ScatterOnPaint);
+    EXPECT_TRUE(Tangram.ScatterOnPaint);
 }
 
 TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)

@@ -217,17 +217,38 @@ TEST_F(FormTest, APressAfterAReleaseLostToAModalDialogStartsAfresh)
     EXPECT_TRUE(form.ups.empty());
 }
 
-TEST_F(FormTest, PressOnTheFormKeepsMovesAndReleaseForTheForm)
+TEST_F(FormTest, LeftPressOnTheFormCapturesMovesAndReleaseEvenOutsideIt)
 {
     form.Picture(120, 20, 20, 10, MakePicture(dir), true);
-    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_EQ(form.lastButton, mbRight);
+    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form.lastButton, mbLeft);
     QTest::mouseMove(&form, QPoint(125, 25)); // over the picture, but the press is the form's
-    QTest::mouseRelease(&form, Qt::RightButton, {}, QPoint(125, 25));
-    ASSERT_FALSE(form.moves.empty());
-    EXPECT_EQ(form.moves.back(), (TPoint{125, 25}));
+    QTest::mouseMove(&form, QPoint(-30, -5));
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(-40, 300));
+    ASSERT_GE(form.moves.size(), 2u);
+    EXPECT_EQ(form.moves[form.moves.size() - 2], (TPoint{125, 25}));
+    EXPECT_EQ(form.moves.back(), (TPoint{-30, -5}));
     ASSERT_EQ(form.ups.size(), 1u);
-    EXPECT_EQ(form.ups[0], (TPoint{125, 25}));
+    EXPECT_EQ(form.ups[0], (TPoint{-40, 300}));
+}
+
+TEST_F(FormTest, RightOrMiddlePressDoesNotCaptureTheMouse)
+{
+    form.Picture(120, 20, 20, 10, MakePicture(dir), true);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        form.moves.clear();
+        form.ups.clear();
+        QTest::mousePress(&form, button, {}, QPoint(10, 10));
+        QTest::mouseMove(&form, QPoint(125, 25));
+        QTest::mouseMove(&form, QPoint(-30, -5));
+        QTest::mouseMove(&form, QPoint(50, 60));
+        QTest::mouseRelease(&form, button, {}, QPoint(250, 60));
+        EXPECT_EQ(form.moves, (std::vector<TPoint>{{50, 60}})) << button;
+        EXPECT_TRUE(form.ups.empty()) << button;
+        QTest::mouseClick(&form, button, {}, QPoint(70, 80));
+        EXPECT_EQ(form.ups, (std::vector<TPoint>{{70, 80}})) << button;
+    }
+    EXPECT_EQ(form.lastButton, mbMiddle);
 }
 
 TEST_F(FormTest, AnErrorInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)

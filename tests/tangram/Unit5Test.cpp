@@ -1,0 +1,350 @@
+#include "Unit5.h"
+
+#include "Application.h"
+#include "Buttons.h"
+#include "Edit.h"
+#include "ModalAnswer.h"
+#include "StdCtrls.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A point inside piece n as it lies now: the mean of its corners.
+TPoint Inside(int n)
+{
+    TOutlineBuffer buffer;
+    const auto outline = PieceOutline(PieceTable[n].Shape, Tangram.PieceX[n], Tangram.PieceY[n],
+                                      Tangram.PieceAngle[n], Tangram.SquareSide, buffer);
+    const std::size_t corners = outline.size() - 1;
+    int x = 0, y = 0;
+    for (std::size_t i = 0; i < corners; ++i) {
+        x += outline[i].X;
+        y += outline[i].Y;
+    }
+    return {x / static_cast<int>(corners), y / static_cast<int>(corners)};
+}
+
+const TColor Teal = RGBColor(0, 128, 128);
+
+// Stands for the title window, so that closing the tangram only hides it.
+struct MainForm : TForm
+{
+    MainForm() : TForm(100, 100) {}
+};
+MainForm* Form1 = nullptr;
+
+class TangramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tangram = TTangramState{};
+        application.Initialize();
+        application.CreateForm(Form1);
+        application.CreateForm(Form5);
+        Form5->Show();
+        Settle();
+    }
+    void TearDown() override { Tangram = TTangramState{}; }
+
+    // Pieces apart from each other, none on the strip, the layout kept by repaints.
+    void LaySeparately()
+    {
+        constexpr TPerPiece<TPoint> at{
+            {{{100, 150}, {300, 150}, {100, 300}, {200, 300}, {300, 300}, {420, 300}, {420, 120}}}};
+        for (int n = 1; n <= PieceCount; ++n) {
+            Tangram.PieceX[n] = at[n].X;
+            Tangram.PieceY[n] = at[n].Y;
+            Tangram.PieceAngle[n] = PieceTable[n].StartAngle;
+        }
+        Tangram.ScatterOnPaint = false;
+        Form5->Invalidate();
+        Settle();
+    }
+    TColor Pixel(TPoint p) const { return Form5->Canvas->Pixels(p.X, p.Y); }
+    TColor Pixel(int x, int y) const { return Form5->Canvas->Pixels(x, y); }
+    void Press(Qt::MouseButton button, TPoint p)
+    {
+        QTest::mousePress(Form5, button, {}, QPoint(p.X, p.Y));
+    }
+    void Release(Qt::MouseButton button, TPoint p)
+    {
+        QTest::mouseRelease(Form5, button, {}, QPoint(p.X, p.Y));
+    }
+    void Move(TPoint p) { QTest::mouseMove(Form5, QPoint(p.X, p.Y)); }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    TApplication application{"/usr/games/karunia"};
+};
+
+} // namespace
+
+TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
+{
+    for (int n = 1; n <= PieceCount; ++n) {
+        EXPECT_GE(Tangram.PieceX[n], 50 * n);
+        EXPECT_LE(Tangram.PieceX[n], 50 * n + 99);
+        EXPECT_EQ(Tangram.PieceAngle[n], PieceTable[n].StartAngle);
+    }
+    EXPECT_EQ(Pixel(Inside(5)), clMaroon); // drawn last, so never covered
+    EXPECT_EQ(Pixel(50, 420), clPurple);
+    EXPECT_EQ(Pixel(519, 424), clPurple);
+    EXPECT_EQ(Pixel(520, 424), Teal);
+    EXPECT_EQ(Pixel(600, 300), Teal);
+    EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
+    EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
+    EXPECT_TRUE(Form5->Edit1->isReadOnly());
+    EXPECT_FALSE(Form5->Edit2->hasFrame());
+    EXPECT_EQ(Form5->Edit2->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Form5->Edit1->geometry(), QRect(664, 16, 329, 41));
+    EXPECT_FALSE(Form5->Image2->Visible());
+    EXPECT_TRUE(Tangram.ScatterOnPaint); // every repaint deals anew until a hint button
+}
+
+TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePressPoint)
+{
+    LaySeparately();
+    const TPoint before = Inside(3);
+    const TPoint press{before.X + 3, before.Y + 2};
+    Press(Qt::RightButton, press);
+    Release(Qt::RightButton, press);
+    EXPECT_EQ(Tangram.PieceAngle[3], 45);
+    EXPECT_EQ(Tangram.PieceX[3], press.X);
+    EXPECT_EQ(Tangram.PieceY[3], press.Y);
+    EXPECT_EQ(Pixel(Inside(3)), clAqua);
+    EXPECT_EQ(Pixel(131, 298), Teal); // a corner of its former place, uncovered now
+    EXPECT_EQ(Tangram.PieceX[4], 200);
+    EXPECT_EQ(Pixel(Inside(4)), clYellow);
+
+    Press(Qt::MiddleButton, Inside(6));
+    Release(Qt::MiddleButton, Inside(6));
+    EXPECT_EQ(Tangram.PieceAngle[6], 45);
+}
+
+TEST_F(TangramTest, RightPressOnTheBackgroundOnlyRedrawsTheStrip)
+{
+    LaySeparately();
+    Form5->Canvas->Brush.Color = clWhite;
+    Form5->Canvas->Pen.Color = clWhite;
+    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    const TTangramState before = Tangram;
+    Press(Qt::RightButton, {600, 300});
+    Release(Qt::RightButton, {600, 300});
+    EXPECT_EQ(Pixel(60, 422), clPurple);
+    EXPECT_EQ(Pixel(45, 422), clWhite);
+    EXPECT_EQ(Tangram.PieceAngle, before.PieceAngle);
+    EXPECT_EQ(Tangram.PieceX, before.PieceX);
+}
+
+TEST_F(TangramTest, LeftDragMovesTheAnchorToTheMouseAndLeavesTheDropThere)
+{
+    LaySeparately();
+    Press(Qt::LeftButton, Inside(6));
+    EXPECT_TRUE(Tangram.DragFlag[6]);
+    Move({250, 380});
+    EXPECT_EQ(Tangram.PieceX[6], 250);
+    EXPECT_EQ(Tangram.PieceY[6], 380);
+    EXPECT_EQ(Pixel(250, 380), clBlue);
+    EXPECT_EQ(Pixel(420, 300), Teal);
+    Move({-20, -30}); // the left press holds the mouse outside the window
+    Release(Qt::LeftButton, {-25, -35});
+    EXPECT_EQ(Tangram.PieceX[6], -25);
+    EXPECT_EQ(Tangram.PieceY[6], -35);
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+    EXPECT_EQ(Pixel(250, 380), Teal);
+    EXPECT_EQ(Pixel(Inside(5)), clMaroon);
+}
+
+TEST_F(TangramTest, PressAndReleaseWithoutAMoveStoresTheAnchorWithoutDrawingIt)
+{
+    LaySeparately();
+    const TPoint old = Inside(7);
+    Press(Qt::LeftButton, old);
+    Release(Qt::LeftButton, {600, 250});
+    EXPECT_EQ(Tangram.PieceX[7], 600);
+    EXPECT_EQ(Tangram.PieceY[7], 250);
+    EXPECT_EQ(Pixel(old), clNavy);    // its image stays where it was
+    EXPECT_EQ(Pixel(610, 245), Teal); // and nothing is drawn at the new anchor
+    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(100, 170)); // turning another piece
+    EXPECT_EQ(Pixel(610, 245), clNavy);
+}
+
+TEST_F(TangramTest, APressPicksThePieceDrawnLastAtThatPixel)
+{
+    LaySeparately();
+    for (const int n : {1, 5}) {
+        Tangram.PieceX[n] = 300;
+        Tangram.PieceY[n] = 330;
+    }
+    Form5->Invalidate();
+    Settle();
+    const TPoint both{300, 345}; // under the medium triangle and the large one
+    ASSERT_EQ(Pixel(both), clMaroon);
+    Press(Qt::RightButton, both);
+    Release(Qt::RightButton, both);
+    EXPECT_EQ(Tangram.PieceAngle[5], 270);
+    EXPECT_EQ(Tangram.PieceAngle[1], 180);
+}
+
+TEST_F(TangramTest, TheHintShowsTheSolutionsAndFreezesThePiecesUntilBack)
+{
+    LaySeparately();
+    Tangram.ScatterOnPaint = true;
+    Click(Form5->BitBtn2);
+    EXPECT_TRUE(Form5->Image2->Visible());
+    EXPECT_FALSE(Tangram.MovesEnabled);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+    Settle();
+    EXPECT_EQ(Pixel(672, 72 + 421), clWhite); // the solutions reach lower than the silhouettes
+
+    Form5->Canvas->Brush.Color = clWhite;
+    Form5->Canvas->Pen.Color = clWhite;
+    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    const TTangramState frozen = Tangram;
+    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(Inside(4).X, Inside(4).Y));
+    Press(Qt::LeftButton, Inside(3));
+    Move({200, 200});
+    Release(Qt::LeftButton, {200, 200});
+    EXPECT_EQ(Tangram.PieceAngle, frozen.PieceAngle);
+    EXPECT_EQ(Tangram.PieceX, frozen.PieceX);
+    EXPECT_EQ(Tangram.DragFlag, frozen.DragFlag);
+    EXPECT_EQ(Pixel(60, 422), clWhite); // not even the strip
+
+    Click(Form5->RadioButtons[6]); // choosing still works
+    EXPECT_EQ(Tangram.SelectedFigure, 7);
+
+    Click(Form5->BitBtn3);
+    EXPECT_FALSE(Form5->Image2->Visible());
+    EXPECT_TRUE(Tangram.MovesEnabled);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+    Click(Form5->BitBtn3); // again, without a hint before it
+    EXPECT_TRUE(Tangram.MovesEnabled);
+}
+
+TEST_F(TangramTest, NewGamePictureDealsAndDrawsANewLayoutEvenWhileFrozen)
+{
+    LaySeparately();
+    Tangram.PieceAngle[2] = 405;
+    Tangram.MovesEnabled = false;
+    const TPoint old = Inside(7);
+    QTest::mouseClick(Form5, Qt::LeftButton, {}, QPoint(700, 560));
+    EXPECT_EQ(Tangram.PieceAngle[2], 270);
+    EXPECT_FALSE(Tangram.MovesEnabled);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+    EXPECT_EQ(Pixel(Inside(5)), clMaroon);
+    if (Pixel(old) != clNavy) { // unless the new layout lies there too
+        EXPECT_EQ(Pixel(old), Teal);
+    }
+}
+
+TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
+{
+    for (int f = 1; f <= FigureCount; ++f) {
+        EXPECT_EQ(Form5->RadioButtons[static_cast<std::size_t>(f - 1)]->size(), QSize(17, 17));
+    }
+    EXPECT_EQ(Form5->RadioButtons[7]->pos(), QPoint(792, 440));
+    EXPECT_EQ(Form5->RadioButtons[3]->palette().color(QPalette::Window), QColor(0, 128, 0));
+    LaySeparately();
+    const TTangramState before = Tangram;
+    Click(Form5->RadioButtons[4]);
+    Click(Form5->RadioButtons[11]);
+    EXPECT_EQ(Tangram.SelectedFigure, 12);
+    EXPECT_FALSE(Form5->RadioButtons[4]->Checked());
+    EXPECT_EQ(Tangram.PieceX, before.PieceX);
+}
+
+TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndAFailedCheckIsSilent)
+{
+    LaySeparately();
+    ModalAnswer answer("OK");
+    Click(Form5->BitBtn1);
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+
+    Click(Form5->RadioButtons[0]); // a figure the pieces do not form: silence
+    Click(Form5->BitBtn1);
+    EXPECT_EQ(answer.seen.size(), 1u);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+}
+
+TEST_F(TangramTest, ABuiltFigureIsCheeredAndTheUncoveredWindowShowsANewLayoutWhole)
+{
+    LaySeparately();
+    Click(Form5->RadioButtons[8]);
+    const TFigureRow& row = Figure(9);
+    for (int n = 1; n <= PieceCount; ++n) {
+        Tangram.PieceY[n] = TargetY(row, n) - 3;
+        Tangram.PieceAngle[n] = TargetAngle(row, n);
+    }
+    Tangram.PieceAngle[7] += 45; // 13 points
+    Form5->Invalidate();
+    Settle();
+    const TTangramState built = Tangram;
+    {
+        ModalAnswer answer("OK");
+        Click(Form5->BitBtn1);
+        ASSERT_EQ(answer.seen.size(), 1u);
+        EXPECT_EQ(answer.seen[0].text, "У Р А!!!   У    В А С   П О Л У Ч И Л О С Ь !!!");
+    }
+    EXPECT_TRUE(Tangram.ScatterOnPaint);
+    EXPECT_EQ(Tangram.PieceY, built.PieceY); // dealt by the repaint, not by the check
+    Settle();
+    EXPECT_NE(Tangram.PieceAngle, built.PieceAngle);
+    EXPECT_EQ(Tangram.SelectedFigure, 9);
+    EXPECT_TRUE(Form5->RadioButtons[8]->Checked());
+
+    // The whole window shows the state: a full repaint of the same layout changes no pixel.
+    const QImage shown = Form5->Surface().copy();
+    Tangram.ScatterOnPaint = false;
+    Form5->Invalidate();
+    Settle();
+    EXPECT_EQ(Form5->Surface(), shown);
+}
+
+TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
+{
+    LaySeparately();
+    const TTangramState before = Tangram;
+    Tangram.ScatterOnPaint = true;
+    Form5->InvalidateRect(Rect(600, 100, 640, 140));
+    Settle();
+    EXPECT_NE(Tangram.PieceX, before.PieceX);
+    const QImage shown = Form5->Surface().copy();
+    const TTangramState dealt = Tangram;
+    Tangram.ScatterOnPaint = false;
+    Form5->Invalidate();
+    Settle();
+    EXPECT_EQ(Tangram.PieceX, dealt.PieceX); // one layout, not one per repaint
+    EXPECT_EQ(Form5->Surface(), shown);
+}
+
+TEST_F(TangramTest, OnlyTheExitPictureAsksForANewLayout)
+{
+    LaySeparately();
+    Tangram.PieceAngle[1] = 405; // only a new layout brings it back to 180
+    Form5->close();
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
+    Form5->Show();
+    Settle();
+    EXPECT_EQ(Tangram.PieceAngle[1], 405);
+    EXPECT_EQ(Tangram.PieceX[2], 300);
+    QTest::mouseClick(Form5, Qt::LeftButton, {}, QPoint(800, 660));
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(Tangram.ScatterOnPaint);
+    Form5->Show();
+    Settle();
+    EXPECT_EQ(Tangram.PieceAngle[1], 180);
+    EXPECT_LE(Tangram.PieceX[2], 199);
+}

@@ -1,0 +1,50 @@
+#include "Edit.h"
+
+#include "Form.h"
+#include "QtColor.h"
+
+#include <QFont>
+#include <QPalette>
+
+TEdit::TEdit(TForm& parent, int left, int top, int width, int height) : QLineEdit(&parent)
+{
+    setGeometry(left, top, width, height);
+    setAutoFillBackground(true);
+    ApplyColours();
+}
+
+void TEdit::SetText(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    // Setting the same text again would only move the caret and repaint.
+    if (value != this->text()) {
+        setText(value);
+    }
+}
+
+void TEdit::SetColor(TColor color)
+{
+    color_ = color;
+    ApplyColours();
+}
+
+void TEdit::SetFont(const TEditFont& font)
+{
+    font_ = font;
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    setFont(qfont);
+    ApplyColours();
+}
+
+void TEdit::ApplyColours()
+{
+    QPalette colours = palette();
+    for (const auto role : {QPalette::Base, QPalette::Window}) {
+        colours.setColor(role, ToQColor(color_));
+    }
+    colours.setColor(QPalette::Text, ToQColor(font_.Color));
+    setPalette(colours);
+}
