@@ -18,7 +18,7 @@ void ResetBoard(TBoard& board)
     board.Pole = SolvedPole;
 }
 
-void ShuffleBoard(TBoard& board, const TRandomSource& random)
+void ShuffleBoard(TBoard& board, const TRandomDraw& random)
 {
     // Indexed by the draw: left, right, up, down.
     static constexpr int kColStep[4] = {-1, 1, 0, 0};

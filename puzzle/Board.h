@@ -27,14 +27,14 @@ struct TBoard
 };
 
 // Gives a uniformly drawn integer from 0 to n - 1.
-using TRandomSource = std::function<int(int n)>;
+using TRandomDraw = std::function<int(int n)>;
 
 // Copies SolvedPole into Pole; the empty cell's place is left as it was.
 void ResetBoard(TBoard& board);
 
 // Walks the empty cell 150 steps from row 4, column 4, each a neighbour drawn from random;
 // draws that would leave the board are drawn again. Then stores the empty cell's place.
-void ShuffleBoard(TBoard& board, const TRandomSource& random);
+void ShuffleBoard(TBoard& board, const TRandomDraw& random);
 
 // Slides the tile at (Col, Row) into the empty cell when it is a direct neighbour of it;
 // true when it moved. Cells off the board never move.
@@ -47,12 +47,12 @@ bool IsSolved(const TBoard& board);
 void MarkWin(TBoard& board);
 
 // Where the piece of value 1 to 16 lies in the picture's 4 x 4 grid, counted from 0.
-struct TPiece
+struct TPicturePlace
 {
     int Column = 0;
     int Row = 0;
 };
-constexpr TPiece PieceOf(int value)
+constexpr TPicturePlace PieceOf(int value)
 {
     return {(value - 1) % 4, (value - 1) / 4};
 }

@@ -122,7 +122,7 @@ void TForm4::ShowPole()
             const int left = (j - 1) * TileWidth;
             const int top = (i - 1) * TileHeight;
             if (v != 0) {
-                const TPiece piece = PieceOf(v);
+                const TPicturePlace piece = PieceOf(v);
                 Canvas->CopyRect(Bounds(left, top, TileWidth, TileHeight), *PuzzleBitmap->Canvas,
                                  Bounds(piece.Column * TileWidth, piece.Row * TileHeight, TileWidth,
                                         TileHeight));

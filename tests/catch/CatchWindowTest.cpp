@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,7 +80,38 @@ protected:
     {
         Click(Form3->Image1);
         Settle();
-        Form3->Timer1Timer();
+        TickWithTheFaceInside();
+    }
+
+    // A tick whose face, with room around it for presses beside it, lands wholly inside the
+    // window (the face may stick out by up to 20 pixels) and off the visible pictures, so that
+    // its pixels can be read and pressed.
+    static bool FreeForTheFace(int x, int y)
+    {
+        const TRect face = Bounds(x - 10, y - 10, FaceSize + 60, FaceSize + 60);
+        for (const TImage* picture : {Form3->Image1, Form3->Image2, Form3->Image3}) {
+            const TRect r = picture->BoundsRect();
+            const bool apart = face.Right <= r.Left || r.Right <= face.Left ||
+                               face.Bottom <= r.Top || r.Bottom <= face.Top;
+            if (picture->Visible() && !apart) {
+                return false;
+            }
+        }
+        return face.Left >= 0 && face.Top >= 0 && face.Right <= Form3->ClientWidth() &&
+               face.Bottom <= Form3->ClientHeight();
+    }
+    static void TickWithTheFaceInside()
+    {
+        for (std::uint32_t seed = RandSeed;; ++seed) {
+            RandSeed = seed;
+            const int x = Random(Form3->ClientWidth() - 10);
+            const int y = Random(Form3->ClientHeight() - 10);
+            if (FreeForTheFace(x, y)) {
+                RandSeed = seed;
+                Form3->Timer1Timer();
+                return;
+            }
+        }
     }
 
     TApplication application{"/usr/games/karunia"};
@@ -329,7 +361,7 @@ TEST_F(CatchWindowTest, GameGoesOnWhileHiddenAndARepaintRestoresOnlyTheGreen)
     Settle();
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form3->Timer1->Enabled());
-    Form3->Timer1Timer();
+    TickWithTheFaceInside();
     const int x = CatchMe.FaceX;
     const int y = CatchMe.FaceY;
 
@@ -341,7 +373,7 @@ TEST_F(CatchWindowTest, GameGoesOnWhileHiddenAndARepaintRestoresOnlyTheGreen)
     EXPECT_EQ(Pixel(214, 376), clGreen) << "no rings until the next tick";
     EXPECT_FALSE(Form3->Image1->Visible());
 
-    Form3->Timer1Timer();
+    TickWithTheFaceInside();
     EXPECT_EQ(Pixel(CatchMe.FaceX + 15, CatchMe.FaceY + 5), clYellow);
 }
 
@@ -352,5 +384,6 @@ TEST_F(CatchWindowTest, TimerTicksMoveTheFaceOnceAGameRuns)
     EXPECT_EQ(CatchMe.FaceX, 200) << "no tick before a game";
     Click(Form3->Image1);
     EXPECT_TRUE(QTest::qWaitFor([] { return CatchMe.FaceX != 200 || CatchMe.FaceY != 200; }));
-    EXPECT_EQ(Pixel(CatchMe.FaceX + 15, CatchMe.FaceY + 5), clYellow);
+    // A point of the face that stays inside the window wherever the face lands.
+    EXPECT_EQ(Pixel(CatchMe.FaceX + 10, CatchMe.FaceY + 5), clYellow);
 }

@@ -64,7 +64,7 @@ struct ScriptedDraws
     }
 };
 
-TBoard Shuffled(const TRandomSource& random)
+TBoard Shuffled(const TRandomDraw& random)
 {
     TBoard board;
     ResetBoard(board);

@@ -97,7 +97,7 @@ void ExpectBoardPainted(const QImage& surface, const QImage& picture)
             if (v == 0) {
                 EXPECT_EQ(cell, EmptyCell()) << "the empty cell at " << row << ", " << col;
             } else {
-                const TPiece piece = PieceOf(v);
+                const TPicturePlace piece = PieceOf(v);
                 EXPECT_EQ(cell, picture.copy(piece.Column * TileWidth, piece.Row * TileHeight,
                                              TileWidth, TileHeight))
                     << "tile " << v << " at " << row << ", " << col;
