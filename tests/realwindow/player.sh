@@ -5,6 +5,8 @@
 # without a window manager (the test command starts a private Xvfb); starts one itself when
 # none is given.
 set -euo pipefail
+# Window names and file names are Cyrillic, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
