@@ -11,16 +11,13 @@ KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
 PID=
-PULSE_PID=
 READER_PID=
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/pulseaudio.sh"
 cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
     [ -n "$READER_PID" ] && kill "$READER_PID" 2>/dev/null || true
-    if [ -n "$PULSE_PID" ]; then
-        kill "$PULSE_PID" 2>/dev/null || true
-        wait "$PULSE_PID" 2>/dev/null || true
-    fi
+    stop_private_pulseaudio
     stop_private_xvfb
     rm -rf "$WORK"
 }
@@ -29,28 +26,6 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     start_private_xvfb
 fi
-
-# A server of our own: no system instance, no D-Bus, no shared memory, nothing of the
-# user's; it also runs as root, as in CI.
-start_private_pulseaudio() {
-    mkdir -p "$WORK/home" "$WORK/runtime"
-    chmod 700 "$WORK/runtime"
-    HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" pulseaudio --system=false -n \
-        --daemonize=no --exit-idle-time=-1 --disable-shm --use-pid-file=false \
-        --log-target=stderr \
-        -L "module-null-sink sink_name=test rate=44100 channels=2" \
-        -L "module-native-protocol-unix auth-anonymous=1 socket=$WORK/native" \
-        >"$WORK/pulseaudio.log" 2>&1 &
-    PULSE_PID=$!
-    export PULSE_SERVER="unix:$WORK/native"
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "PulseAudio did not start:"
-    cat "$WORK/pulseaudio.log"
-    return 1
-}
 
 failures=0
 check() { # description, condition
@@ -100,7 +75,7 @@ between() { # value, low, high
     awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'
 }
 
-start_private_pulseaudio
+start_private_pulseaudio "$WORK"
 # An idle null sink holds a new stream back for a while; a reader keeps it running.
 parec -d test.monitor --raw >/dev/null 2>&1 &
 READER_PID=$!
