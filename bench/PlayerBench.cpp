@@ -67,7 +67,8 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         }
     });
-    poll.start(100);
+    // Seldom, so that the watching costs next to nothing.
+    poll.start(1000);
     QCoreApplication::exec();
     const double playCpu = ProcessCpuSeconds() - start;
 

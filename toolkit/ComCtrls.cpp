@@ -4,11 +4,38 @@
 #include "Form.h"
 #include "QtColor.h"
 
+#include <QProxyStyle>
+
+namespace {
+
+// The platform's bar is 17 pixels across with its ticks; the desktop style's thumb would not
+// fit beside them and is cut at the edge, so this one is narrower.
+class TSlimThumbStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_SliderControlThickness) {
+            return 10;
+        }
+        if (metric == PM_SliderLength) {
+            return 11;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
                      TTrackBarOrientation orientation)
     : QSlider(orientation == trVertical ? Qt::Vertical : Qt::Horizontal, &parent)
 {
     setGeometry(left, top, width, height);
+    auto* style = new TSlimThumbStyle;
+    style->setParent(this);
+    setStyle(style);
     setRange(0, 10);
     setValue(0);
     if (orientation == trVertical) {

@@ -15,7 +15,8 @@ namespace {
 constexpr int kFrameBytes = kChannels * sizeof(std::int16_t);
 // Enough to ride out a busy moment, short enough that the slider is heard at once.
 constexpr int kBufferMs = 200;
-constexpr int kSilentTickMs = 20;
+// Seldom: a wake-up of a thread costs more than decoding the sound it carries.
+constexpr int kSilentTickMs = 500;
 
 QAudioFormat PumpFormat()
 {
@@ -130,10 +131,10 @@ private:
     void SilentTick()
     {
         const std::int64_t due = clock_.nsecsElapsed() * kSampleRate / 1'000'000'000;
-        scratch_.resize(std::size_t{kSampleRate / 10} * kChannels);
+        scratch_.resize(std::size_t{kSampleRate / 4} * kChannels);
         while (framesTaken_ < due) {
             const auto want = static_cast<std::size_t>(
-                std::min<std::int64_t>(due - framesTaken_, kSampleRate / 10));
+                std::min<std::int64_t>(due - framesTaken_, kSampleRate / 4));
             const std::size_t got = pump_->Pull(ticket_, scratch_.data(), want);
             framesTaken_ += static_cast<std::int64_t>(got);
             if (got < want) {
