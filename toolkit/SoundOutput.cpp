@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int kFrameBytes = kChannels * sizeof(std::int16_t);
 constexpr int kBufferMs = 200;
 // Seldom: a wake-up of a thread costs more than decoding the sound it carries.
 constexpr int kSilentTickMs = 500;
+constexpr int kSettleMs = 200;
 
 QAudioFormat PumpFormat()
 {
@@ -61,8 +63,9 @@ private:
 class TOutputWorker : public QObject
 {
 public:
-    TOutputWorker(std::shared_ptr<TSoundPump> pump, QAudioDevice device)
-        : pump_(std::move(pump)), device_(std::move(device))
+    TOutputWorker(std::shared_ptr<TSoundPump> pump, QAudioDevice device,
+                  std::atomic<bool>& usedDevice)
+        : pump_(std::move(pump)), device_(std::move(device)), usedDevice_(usedDevice)
     {
     }
 
@@ -103,6 +106,7 @@ private:
             sink_->setBufferSize(kSampleRate * kFrameBytes * kBufferMs / 1000);
         }
         sink_->stop();
+        usedDevice_.store(true);
         sink_->start(source_);
         if (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::FatalError ||
             sink_->state() == QAudio::StoppedState) {
@@ -146,6 +150,7 @@ private:
 
     std::shared_ptr<TSoundPump> pump_;
     QAudioDevice device_;
+    std::atomic<bool>& usedDevice_; // the output's, which outlives this
     TPumpDevice* source_ = nullptr;
     QAudioSink* sink_ = nullptr;
     bool silent_ = false;
@@ -163,9 +168,16 @@ public:
 
     ~TDeviceOutput() override
     {
-        if (thread_ != nullptr) {
-            thread_->quit();
-            thread_->wait();
+        if (thread_ == nullptr) {
+            return;
+        }
+        thread_->quit();
+        thread_->wait();
+        // Qt 6.4 drops its PulseAudio connection at the process's exit without holding the
+        // connection's lock; the server's answers to the stream just closed, arriving then,
+        // can crash libpulse. A moment of quiet lets them arrive first.
+        if (usedDevice_.load()) {
+            QThread::msleep(kSettleMs);
         }
     }
 
@@ -196,7 +208,7 @@ private:
         thread_ = std::make_unique<QThread>();
         thread_->setObjectName("sound output");
         // Asked here: the media backend's objects then belong to the user-interface thread.
-        worker_ = new TOutputWorker(pump_, QMediaDevices::defaultAudioOutput());
+        worker_ = new TOutputWorker(pump_, QMediaDevices::defaultAudioOutput(), usedDevice_);
         worker_->moveToThread(thread_.get());
         QObject::connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
         thread_->start();
@@ -205,6 +217,7 @@ private:
     std::shared_ptr<TSoundPump> pump_;
     std::unique_ptr<QThread> thread_;
     TOutputWorker* worker_ = nullptr; // deleted on its own thread when that ends
+    std::atomic<bool> usedDevice_{false};
 };
 
 } // namespace
