@@ -40,6 +40,9 @@ public:
     }
     void SetTicket(std::uint64_t ticket) { ticket_ = ticket; }
     bool isSequential() const override { return true; }
+    // Asked by the sink from the sound server's thread as well: answered from the pump alone,
+    // which guards itself.
+    bool atEnd() const override { return !pump_->Playing(); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The built program playing for real through a private PulseAudio server with a null sink:
 # what the sink's monitor records follows the slider (loud at the top, silent at the bottom),
-# the button stops the music, a broken file gives the message and silence. Needs a display
-# without a window manager (the test command starts a private Xvfb); starts one itself when
-# none is given.
+# the button stops the music, a broken file gives the message and silence. Runs on an Xvfb
+# display of its own, so that other real-window tests running at the same time never move
+# its pointer or take its focus.
 set -euo pipefail
 # Window names and file names are Cyrillic, whatever the caller's locale.
 export LC_ALL=C.UTF-8
@@ -12,20 +12,29 @@ DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
 PID=
 READER_PID=
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+XVFB_PID=
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/pulseaudio.sh"
 cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
     [ -n "$READER_PID" ] && kill "$READER_PID" 2>/dev/null || true
     stop_private_pulseaudio
-    stop_private_xvfb
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-    start_private_xvfb
-fi
+# The server takes a free display number itself, so tests starting at the same moment never
+# share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$WORK/display")"
 
 failures=0
 check() { # description, condition
