@@ -17,7 +17,7 @@ constexpr int kFrameBytes = kChannels * sizeof(std::int16_t);
 // Enough to ride out a busy moment, short enough that the slider is heard at once.
 constexpr int kBufferMs = 200;
 // Seldom: a wake-up of a thread costs more than decoding the sound it carries.
-constexpr int kSilentTickMs = 500;
+constexpr int kSilentTickMs = 1000;
 constexpr int kSettleMs = 200;
 
 QAudioFormat PumpFormat()
