@@ -3,6 +3,8 @@
 # close, and that End ends the process. Needs a display without a window manager (the test
 # command starts a private Xvfb); starts one itself when none is given.
 set -euo pipefail
+# Window names are Cyrillic, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
