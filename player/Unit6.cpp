@@ -1,11 +1,108 @@
 #include "Unit6.h"
 
+#include "Dialogs.h"
+#include "Errors.h"
+#include "FindFile.h"
+#include "MMSystem.h"
+#include "Volume.h"
+
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6() : TForm(317, 220)
+namespace {
+
+const TFont kLabelFont{"Times New Roman", 13, true, clBlack};
+const TFont kButtonFont{"Times New Roman", 16, true, clBlack};
+const TFont kListFont{"MS Sans Serif", 11, false, clBlack};
+
+TLabel* MakeLabel(TLabel* label)
+{
+    label->SetBounds(8, 16, 0, 0);
+    label->Transparent = true;
+    label->SetFont(kLabelFont);
+    return label;
+}
+
+TSpeedButton* MakeButton(TSpeedButton* button)
+{
+    button->SetBounds(80, 184, 105, 25);
+    button->SetFont(kButtonFont);
+    button->SetCaption("play");
+    return button;
+}
+
+} // namespace
+
+TForm6::TForm6()
+    : TForm(317, 220), mediaPlayer_(std::make_unique<TMediaPlayer>()),
+      Label1(MakeLabel(Add<TLabel>())), SpeedButton2(MakeButton(Add<TSpeedButton>())),
+      ListBox1(new TListBox(*this, 16, 56, 265, 113, kListFont, 13)),
+      TrackBar1(new TTrackBar(*this, 296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
 {
     SetCaption("mp3");
     SetColor(clFuchsia);
     SetCursor(crDefault);
     SetPosition(poDesigned, 11, 501);
+
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+    TrackBar1->SetRange(0, 10);
+    TrackBar1->SetLineSize(2);
+    TrackBar1->SetPageSize(2);
+    TrackBar1->SetTicks(tmBottomRight, 4);
+    TrackBar1->OnChange = [this] { TrackBar1Change(); };
+}
+
+void TForm6::PlayList(const std::string& folder)
+{
+    ListBox1->Clear();
+    TSearchRec found;
+    for (int result = FindFirst(folder + "*.mp3", faAnyFile, found); result == 0;
+         result = FindNext(found)) {
+        ListBox1->Add(found.Name);
+    }
+    FindClose(found);
+    ListBox1->SetItemIndex(0);
+}
+
+void TForm6::Play()
+{
+    const std::string item = ListBox1->Items(ListBox1->ItemIndex());
+    Label1->SetCaption(item);
+    MediaPlayer1->FileName = item;
+    try {
+        MediaPlayer1->Open();
+    } catch (const EMCIDeviceError&) {
+        ShowMessage("Ошибка обращения к файлу " + item);
+        return;
+    }
+    MediaPlayer1->Play();
+    SpeedButton2->SetCaption("Stop");
+}
+
+void TForm6::FormCreate()
+{
+    PlayList("");
+    // An empty folder leaves no current item: the label stays empty and the slider still
+    // sets the volume.
+    if (ListBox1->ItemIndex() >= 0) {
+        Label1->SetCaption(ListBox1->Items(ListBox1->ItemIndex()));
+    }
+    TrackBar1->SetPosition(7);
+}
+
+void TForm6::ListBox1Click()
+{
+    Label1->SetCaption(ListBox1->Items(ListBox1->ItemIndex()));
+    Play();
+}
+
+void TForm6::SpeedButton2Click()
+{
+    MediaPlayer1->Stop();
+    SpeedButton2->SetCaption("Play");
+}
+
+void TForm6::TrackBar1Change()
+{
+    waveOutSetVolume(WAVE_MAPPER, VolumeWord(TrackBar1->Position(), TrackBar1->Max()));
 }

@@ -1,14 +1,36 @@
 #pragma once
-// A push button that shows a stored picture and no caption: a windowed control above the
-// form's surface. Its picture is keyed like a transparent picture, so the button face shows
-// around it.
+// Buttons: the speed button, drawn into its form like the other graphic controls, and the push
+// button with a picture, a windowed control above the form's surface.
+
+#include "GraphicControls.h"
 
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <string>
 
 class TForm;
 
+// Never takes the keyboard focus. Outside a group it never stays down.
+class TSpeedButton : public TControl
+{
+public:
+    using TControl::TControl;
+
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+
+    void Paint(QPainter& painter) override;
+
+private:
+    std::string caption_;
+    TFont font_;
+};
+
+// Shows a stored picture and no caption. Its picture is keyed like a transparent picture, so
+// the button face shows around it.
 class TBitBtn : public QPushButton
 {
 public:

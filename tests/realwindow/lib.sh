@@ -3,6 +3,8 @@
 # run side by side never take each other's clicks. Sourced with the program and the demo
 # folder as arguments; sets KARUNIA, DEMO, WORK, and counts failed checks.
 
+# Window names are Cyrillic, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
@@ -10,8 +12,10 @@ PID=
 failures=0
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
+# A script may define cleanup_more for what else it started.
 cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
+    if declare -F cleanup_more >/dev/null; then cleanup_more; fi
     stop_private_xvfb
     rm -rf "$WORK"
 }
@@ -56,14 +60,25 @@ click() { # screen x, y
     sleep 0.2
 }
 
+# Like check, for a condition: passes when the shell command succeeds.
+check_that() { # description, condition
+    if eval "$2"; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1 ($2)"
+        failures=$((failures + 1))
+    fi
+}
+
 pixel() { # screen x, y -> "r,g,b"
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 |
         sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# Starts the program in the demo folder, its output kept for a failure report.
-start_karunia() {
-    cd "$DEMO"
+# Starts the program in a working folder (the demo folder unless given), its output kept for a
+# failure report.
+start_karunia() { # [folder]
+    cd "${1:-$DEMO}"
     "$KARUNIA" >"$WORK/log" 2>&1 &
     PID=$!
 }

@@ -36,7 +36,7 @@ expect_windows "its exit picture closes it" "Т А Н Г Р А М" ""
 
 click 139 677 # the menu's music picture
 expect_windows "the music picture shows the player at (11, 501)" "mp3" "11 501 317 220"
-check "the player is fuchsia" "255,0,255" "$(pixel 200 600)"
+check "the player is fuchsia" "255,0,255" "$(pixel 20 545)" # above its list
 
 click 547 589 # the help figure
 expect_windows "the help figure opens the rules at (100, 100)" "Information" "100 100" 2

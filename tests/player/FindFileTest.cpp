@@ -1,0 +1,145 @@
+#include "FindFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own, with a file of some bytes for each name.
+class FindFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("karunia-find-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        previous = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+    static void MakeFile(const fs::path& name, const std::string& bytes = "x")
+    {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::vector<std::string> List(const std::string& path, int attr)
+    {
+        std::vector<std::string> names;
+        TSearchRec f;
+        int result = FindFirst(path, attr, f);
+        for (; result == 0; result = FindNext(f)) {
+            names.push_back(f.Name);
+        }
+        EXPECT_TRUE(result == ERROR_NO_MORE_FILES || result == ERROR_FILE_NOT_FOUND) << result;
+        FindClose(f);
+        return names;
+    }
+
+    fs::path folder;
+    fs::path previous;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST(MaskTest, StarAndQuestionMarkInAnyLetterCase)
+{
+    const struct
+    {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } cases[] = {
+        {"song.mp3", "*.mp3", true},  {"SONG.MP3", "*.mp3", true},      {"Song.Mp3", "*.mp3", true},
+        {".mp3", "*.mp3", true},      {"a.mp3.txt", "*.mp3", false},    {"a.mp33", "*.mp3", false},
+        {"a.mp", "*.mp3", false},     {"amp3", "*.mp3", false},         {"a.b.mp3", "*.mp3", true},
+        {"Песня.MP3", "*.mp3", true}, {"ПЕСНЯ.mp3", "песня.mp3", true}, {"ab.mp3", "?b.mp3", true},
+        {"b.mp3", "?b.mp3", false},   {"Ёлка.mp3", "ё*", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
+    }
+}
+
+TEST(MaskTest, NamesListInUpperCaseOrderThenByThemselves)
+{
+    EXPECT_TRUE(ListsBefore("a.mp3", "B.mp3"));
+    EXPECT_TRUE(ListsBefore("B.mp3", "c.mp3"));
+    // Upper case puts letters before "_", as the desktop file system does.
+    EXPECT_TRUE(ListsBefore("Zz.mp3", "_a.mp3"));
+    EXPECT_TRUE(ListsBefore("Весна.mp3", "песня.mp3"));
+    EXPECT_TRUE(ListsBefore("A.mp3", "a.mp3"));
+    EXPECT_FALSE(ListsBefore("a.mp3", "A.mp3"));
+}
+
+TEST_F(FindFileTest, ListsEveryKindOfEntryEndingInMp3InNameOrder)
+{
+    for (const char* name :
+         {"b.MP3", "a.mp3", "C.Mp3", ".hidden.mp3", "notes.txt", "x.mp3.bak", "Песня.mp3"}) {
+        MakeFile(name);
+    }
+    fs::create_directory("folder.mp3");
+    fs::create_directory("other");
+    MakeFile("locked.mp3");
+    fs::permissions("locked.mp3", fs::perms::owner_read, fs::perm_options::replace);
+    fs::create_symlink("nowhere", "dangling.mp3");
+
+    EXPECT_EQ(List("*.mp3", faAnyFile),
+              (Names{".hidden.mp3", "a.mp3", "b.MP3", "C.Mp3", "dangling.mp3", "folder.mp3",
+                     "locked.mp3", "Песня.mp3"}));
+    // Normal files always; hidden, system and folder entries only when asked for.
+    EXPECT_EQ(List("*.mp3", 0), (Names{"a.mp3", "b.MP3", "C.Mp3", "locked.mp3", "Песня.mp3"}));
+    EXPECT_EQ(List("*.mp3", faDirectory),
+              (Names{"a.mp3", "b.MP3", "C.Mp3", "folder.mp3", "locked.mp3", "Песня.mp3"}));
+}
+
+TEST_F(FindFileTest, GivesEachEntrysAttributesAndSize)
+{
+    MakeFile("song.mp3", "12345");
+    fs::create_directory(".dir.mp3");
+    TSearchRec f;
+    ASSERT_EQ(FindFirst("*.mp3", faAnyFile, f), 0);
+    EXPECT_EQ(f.Name, ".dir.mp3");
+    EXPECT_EQ(f.Attr & (faDirectory | faHidden), faDirectory | faHidden);
+    ASSERT_EQ(FindNext(f), 0);
+    EXPECT_EQ(f.Name, "song.mp3");
+    EXPECT_EQ(f.Attr & (faDirectory | faHidden | faArchive), faArchive);
+    EXPECT_EQ(f.Size, 5);
+    EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
+    EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
+    FindClose(f);
+}
+
+TEST_F(FindFileTest, SearchesTheFolderBeforeTheMaskAndGivesNamesWithoutIt)
+{
+    MakeFile("here.mp3");
+    fs::create_directory("sub");
+    MakeFile("sub/there.mp3");
+    EXPECT_EQ(List("sub/*.mp3", faAnyFile), (Names{"there.mp3"}));
+    EXPECT_EQ(List((folder / "sub/").string() + "*.mp3", faAnyFile), (Names{"there.mp3"}));
+    EXPECT_EQ(List("*.mp3", faAnyFile), (Names{"here.mp3"}));
+}
+
+TEST_F(FindFileTest, TellsAnEmptyResultFromAMissingFolder)
+{
+    MakeFile("song.wav");
+    TSearchRec f;
+    EXPECT_EQ(FindFirst("*.mp3", faAnyFile, f), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(FindFirst("missing/*.mp3", faAnyFile, f), ERROR_PATH_NOT_FOUND);
+    FindClose(f);
+}

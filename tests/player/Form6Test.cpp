@@ -1,0 +1,323 @@
+#include "Application.h"
+#include "MMSystem.h"
+#include "ModalAnswer.h"
+#include "Unit6.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = KARUNIA_FIXTURES;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+std::vector<std::string> Items(const TListBox& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.Count(); ++i) {
+        items.push_back(list.Items(i));
+    }
+    return items;
+}
+
+class MainStandIn : public TForm
+{
+public:
+    MainStandIn() : TForm(100, 100) {}
+};
+
+// The player created as start-up creates it, in a working folder of its own.
+class Form6Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("karunia-player-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        previous = fs::current_path();
+        fs::current_path(folder);
+        waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
+        application.Initialize();
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    // The usual folder: two tunes, a hidden one, a broken file and a folder, in no order.
+    static void MakeTunes()
+    {
+        fs::copy_file(kFixtures / "stereo.mp3", "b tune.MP3");
+        fs::copy_file(kFixtures / "short.mp3", "A short.mp3");
+        fs::copy_file(kFixtures / "short.mp3", ".hidden.mp3");
+        std::ofstream("broken.mp3") << "not a tune\n";
+        fs::create_directory("folder.mp3");
+        std::ofstream("notes.txt") << "not listed\n";
+    }
+    void Create()
+    {
+        // As in the program, another window is the main one, so closing the player hides it.
+        application.CreateForm(mainForm);
+        application.CreateForm(Form6);
+        Form6->Show();
+        Settle();
+    }
+    void ClickItem(int index)
+    {
+        TListBox* list = Form6->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(index)).center());
+        Settle();
+    }
+    void ClickButton()
+    {
+        QTest::mouseClick(Form6, Qt::LeftButton, {}, QPoint(80 + 52, 184 + 12));
+        Settle();
+    }
+    std::string Caption() const { return Form6->SpeedButton2->Caption(); }
+    std::string Label() const { return Form6->Label1->Caption(); }
+
+    fs::path folder;
+    fs::path previous;
+    MainStandIn* mainForm = nullptr;
+    TApplication application{"/usr/games/karunia"};
+};
+
+} // namespace
+
+TEST_F(Form6Test, CreationListsTheFolderSelectsTheFirstAndSetsTheVolumeFromSeven)
+{
+    MakeTunes();
+    Create();
+    EXPECT_EQ(Items(*Form6->ListBox1),
+              (std::vector<std::string>{".hidden.mp3", "A short.mp3", "b tune.MP3", "broken.mp3",
+                                        "folder.mp3"}));
+    EXPECT_EQ(Form6->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(Label(), ".hidden.mp3");
+    EXPECT_EQ(Caption(), "play");
+    EXPECT_EQ(Form6->TrackBar1->Position(), 7);
+    EXPECT_EQ(WaveOutVolume(), 19500u * 65537u);
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);
+}
+
+TEST_F(Form6Test, ControlsSitWhereTheLayoutPutsThem)
+{
+    Create();
+    EXPECT_EQ(Form6->Caption(), "mp3");
+    EXPECT_EQ(Form6->size(), QSize(317, 220));
+    EXPECT_EQ(Form6->pos(), QPoint(11, 501));
+    EXPECT_EQ(Form6->SpeedButton2->BoundsRect(), Bounds(80, 184, 105, 25));
+    EXPECT_EQ(Form6->Label1->Left(), 8);
+    EXPECT_EQ(Form6->Label1->Top(), 16);
+    EXPECT_EQ(Form6->ListBox1->geometry(), QRect(16, 56, 265, 113));
+    EXPECT_EQ(Form6->TrackBar1->geometry(), QRect(296, 8, 17, 201));
+    EXPECT_EQ(Form6->TrackBar1->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form6->TrackBar1->Min(), 0);
+    EXPECT_EQ(Form6->TrackBar1->Max(), 10);
+    EXPECT_EQ(Form6->TrackBar1->tickInterval(), 4);
+    EXPECT_EQ(Form6->TrackBar1->tickPosition(), QSlider::TicksRight);
+    // The list first and the slider second in the tab order; the button takes no focus.
+    EXPECT_EQ(Form6->focusWidget(), Form6->ListBox1);
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Tab);
+    EXPECT_EQ(Form6->focusWidget(), Form6->TrackBar1);
+    // Where the button is, the surface shows the button face, not the form.
+    EXPECT_NE(Form6->Surface().pixel(82, 200), QColor(255, 0, 255).rgb());
+    EXPECT_EQ(Form6->Surface().pixel(5, 100), QColor(255, 0, 255).rgb());
+}
+
+TEST_F(Form6Test, TheButtonCaptionFollowsPlayStopAndAFailedOpen)
+{
+    MakeTunes();
+    Create();
+    ModalAnswer answer("OK");
+
+    ClickItem(2); // b tune.MP3
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_EQ(Label(), "b tune.MP3");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, "b tune.MP3");
+
+    ClickButton();
+    EXPECT_EQ(Caption(), "Play");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpStopped);
+    ClickButton(); // stopping again plays nothing
+    EXPECT_EQ(Caption(), "Play");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpStopped);
+
+    ClickItem(1);
+    EXPECT_EQ(Caption(), "Stop");
+    ClickItem(3); // broken.mp3: the message, the music before it gone, the caption kept
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "Ошибка обращения к файлу broken.mp3");
+    EXPECT_EQ(answer.seen[0].caption, "karunia");
+    EXPECT_FALSE(answer.seen[0].hasIcon);
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_EQ(Label(), "broken.mp3");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);
+
+    ClickButton(); // no file open: the error box, nothing changes
+    ASSERT_EQ(answer.seen.size(), 2u);
+    EXPECT_EQ(answer.seen[1].text, "No MCI device open.");
+    EXPECT_TRUE(answer.seen[1].hasIcon);
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_FALSE(answer.watchdogFired);
+}
+
+TEST_F(Form6Test, AFolderNamedLikeATuneGivesTheMessage)
+{
+    MakeTunes();
+    Create();
+    ModalAnswer answer("OK");
+    ClickItem(4);
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "Ошибка обращения к файлу folder.mp3");
+    EXPECT_EQ(Caption(), "play");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);
+}
+
+TEST_F(Form6Test, AClickOnThePlayingItemStartsItAgain)
+{
+    MakeTunes();
+    Create();
+    ClickItem(2);
+    QElapsedTimer clock;
+    clock.start();
+    while (Form6->MediaPlayer1->Position() < 400 && clock.elapsed() < 5000) {
+        QThread::msleep(10);
+    }
+    ASSERT_GE(Form6->MediaPlayer1->Position(), 400);
+    ClickItem(2);
+    EXPECT_LT(Form6->MediaPlayer1->Position(), 300);
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+}
+
+TEST_F(Form6Test, ArrowKeysPlayEachItemThatBecomesCurrent)
+{
+    MakeTunes();
+    Create();
+    ModalAnswer answer("OK");
+    Form6->ListBox1->setFocus();
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, "A short.mp3");
+    EXPECT_EQ(Label(), "A short.mp3");
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, "b tune.MP3");
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, "A short.mp3");
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Up);
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Up); // at the top: no change, nothing played
+    Settle();
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, ".hidden.mp3");
+    EXPECT_TRUE(answer.seen.empty());
+}
+
+TEST_F(Form6Test, PlayedToTheEndTheCaptionStaysStopAndNothingElseStarts)
+{
+    MakeTunes();
+    Create();
+    ClickItem(1); // 0.3 s
+    QElapsedTimer clock;
+    clock.start();
+    while (Form6->MediaPlayer1->Mode() == mpPlaying && clock.elapsed() < 5000) {
+        QThread::msleep(10);
+    }
+    Settle();
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpStopped);
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, "A short.mp3");
+    EXPECT_EQ(Form6->ListBox1->ItemIndex(), 1);
+}
+
+TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
+{
+    Create();
+    TTrackBar* slider = Form6->TrackBar1;
+    const struct
+    {
+        Qt::Key key;
+        int position;
+    } moves[] = {
+        {Qt::Key_Down, 9}, {Qt::Key_Down, 10},    {Qt::Key_Up, 8},   {Qt::Key_PageUp, 6},
+        {Qt::Key_Home, 0}, {Qt::Key_PageDown, 2}, {Qt::Key_End, 10},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(slider, move.key);
+        EXPECT_EQ(slider->Position(), move.position) << move.key;
+        const std::uint32_t v = (10 - move.position) * 6500u;
+        EXPECT_EQ(WaveOutVolume(), v * 65537u) << move.key;
+    }
+    // A click on the channel below the thumb pages down by 2, toward the bottom.
+    slider->SetPosition(3);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, 195));
+    EXPECT_EQ(slider->Position(), 5);
+    EXPECT_EQ(WaveOutVolume(), 32500u * 65537u);
+    // Writing clamps to the range.
+    slider->SetPosition(25);
+    EXPECT_EQ(slider->Position(), 10);
+    EXPECT_EQ(WaveOutVolume(), 0u);
+}
+
+TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
+{
+    ModalAnswer answer("OK");
+    Create();
+    EXPECT_TRUE(answer.seen.empty());
+    EXPECT_EQ(Form6->ListBox1->Count(), 0);
+    EXPECT_EQ(Form6->ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(Label(), "");
+    EXPECT_EQ(Form6->TrackBar1->Position(), 7);
+    EXPECT_EQ(WaveOutVolume(), 19500u * 65537u);
+    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(answer.seen.empty());
+    ClickButton();
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "No MCI device open.");
+    EXPECT_EQ(Caption(), "play");
+}
+
+TEST_F(Form6Test, TheListIsReadOnceAndKeptWhileHidden)
+{
+    MakeTunes();
+    Create();
+    ClickItem(2);
+    Form6->TrackBar1->SetPosition(3);
+    std::ofstream("new.mp3") << "added later\n";
+    Form6->Close();
+    Settle();
+    EXPECT_FALSE(Form6->isVisible());
+    Form6->Show();
+    Settle();
+    EXPECT_EQ(Form6->ListBox1->Count(), 5);
+    EXPECT_EQ(Form6->ListBox1->ItemIndex(), 2);
+    EXPECT_EQ(Label(), "b tune.MP3");
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_EQ(Form6->TrackBar1->Position(), 3);
+    // The music goes on while the window is hidden.
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The list box: a windowed control with one selected item at most, the current item.
+// OnClick runs on every change of the selection by the user, by mouse or keyboard, and on
+// every click on an item, the current one included; setting ItemIndex runs nothing.
+
+#include "GraphicControls.h"
+
+#include <QListWidget>
+#include <functional>
+#include <string>
+
+class TForm;
+
+class TListBox : public QListWidget
+{
+public:
+    TListBox(TForm& parent, int left, int top, int width, int height, const TFont& font,
+             int itemHeight);
+
+    void Clear();
+    void Add(const std::string& item);
+    int Count() const { return count(); }
+    // The text of an item; EListError "List index out of bounds (%d)" outside the list.
+    std::string Items(int index) const;
+    // -1 when no item is current.
+    int ItemIndex() const;
+    // An index outside the list leaves no item current.
+    void SetItemIndex(int index);
+
+    std::function<void()> OnClick;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Click();
+    int itemHeight_;
+    int rowAtPress_ = -1;
+    bool leftHeld_ = false;
+};
