@@ -142,9 +142,9 @@ public:
     int Random(int n) override { return ::Random(n); }
 };
 
-TEditFont InstructionFont()
+TFont InstructionFont()
 {
-    return {"Times New Roman", 19, true, true, clYellow};
+    return {"Times New Roman", 19, true, clYellow, true};
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "Form.h"
 #include "QtColor.h"
+#include "QtFont.h"
 
-#include <QFont>
 #include <QPalette>
 
 TEdit::TEdit(TForm& parent, int left, int top, int width, int height) : QLineEdit(&parent)
@@ -28,14 +28,10 @@ void TEdit::SetColor(TColor color)
     ApplyColours();
 }
 
-void TEdit::SetFont(const TEditFont& font)
+void TEdit::SetFont(const TFont& font)
 {
     font_ = font;
-    QFont qfont(QString::fromStdString(font.Name));
-    qfont.setPixelSize(font.Height);
-    qfont.setBold(font.Bold);
-    qfont.setItalic(font.Italic);
-    setFont(qfont);
+    setFont(ToQtFont(font));
     ApplyColours();
 }
 

@@ -3,20 +3,12 @@
 // presses. Read-only fields show their text for reading and selecting only.
 
 #include "Colors.h"
+#include "GraphicControls.h"
 
 #include <QLineEdit>
 #include <string>
 
 class TForm;
-
-struct TEditFont
-{
-    std::string Name = "MS Sans Serif";
-    int Height = 11; // character height in pixels
-    bool Bold = false;
-    bool Italic = false;
-    TColor Color = clBlack;
-};
 
 class TEdit : public QLineEdit
 {
@@ -30,11 +22,11 @@ public:
     void SetBorder(bool border) { setFrame(border); }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
-    void SetFont(const TEditFont& font);
-    const TEditFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
 
 private:
     void ApplyColours();
     TColor color_ = clWhite;
-    TEditFont font_;
+    TFont font_;
 };

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "QtColor.h"
+#include "QtFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -61,18 +62,6 @@ QImage LoadPicture(const QString& resource, bool transparent)
     const QImage loaded = LoadStoredPicture(resource);
     return transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
 }
-
-namespace {
-
-QFont ToQFont(const TFont& font)
-{
-    QFont qfont(QString::fromStdString(font.Name));
-    qfont.setPixelSize(font.Height);
-    qfont.setBold(font.Bold);
-    return qfont;
-}
-
-} // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -140,7 +129,7 @@ void TLabel::SetFont(const TFont& font)
 
 void TLabel::AutoSize()
 {
-    const QFontMetrics metrics(ToQFont(font_));
+    const QFontMetrics metrics(ToQtFont(font_));
     SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
               metrics.height());
 }
@@ -152,7 +141,7 @@ void TLabel::Paint(QPainter& painter)
     if (!Transparent) {
         painter.fillRect(box, ToQColor(Color));
     }
-    painter.setFont(ToQFont(font_));
+    painter.setFont(ToQtFont(font_));
     painter.setPen(ToQColor(font_.Color));
     const QFontMetrics metrics(painter.font());
     painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()), QString::fromStdString(caption_));

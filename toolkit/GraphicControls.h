@@ -78,6 +78,7 @@ struct TFont
     int Height = 11; // character height in pixels, without internal leading
     bool Bold = false;
     TColor Color = clBlack;
+    bool Italic = false;
 };
 
 // A line of text sized to itself; a transparent label draws only its letters.

@@ -10,5 +10,6 @@ inline QFont ToQtFont(const TFont& font)
     QFont qfont(QString::fromStdString(font.Name));
     qfont.setPixelSize(font.Height);
     qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
     return qfont;
 }
