@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "ModalAnswer.h"
+#include "Rtl.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -330,6 +331,21 @@ TEST_F(PuzzleTest, AnotherPictureDropsTheGameAndDealsANewOne)
     EXPECT_EQ(TileWidth, 104);
     ASSERT_TRUE(IsDealt(Board));
     ExpectBoardPainted(Form4->Surface(), PictureOf(4));
+}
+
+// A seed left in the generator does not decide the deal: each shuffle takes a fresh one.
+TEST_F(PuzzleTest, EveryShuffleReseedsTheGenerator)
+{
+    TBoard fromTheSeed;
+    RandSeed = 7;
+    ResetBoard(fromTheSeed);
+    ShuffleBoard(fromTheSeed, Random);
+    for (int deal = 0; deal < 2; ++deal) {
+        RandSeed = 7;
+        ResetBoard(Board);
+        Form4->Mixer();
+        EXPECT_NE(Board, fromTheSeed) << "deal " << deal;
+    }
 }
 
 TEST_F(PuzzleTest, ArrowKeysChooseAnotherPicture)
