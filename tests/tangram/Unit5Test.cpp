@@ -180,6 +180,88 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveStoresTheAnchorWithoutDrawingIt)
     EXPECT_EQ(Pixel(610, 245), clNavy);
 }
 
+namespace {
+
+// The others redrawn around a turned or a dragged piece, in the order the board draws them.
+using Order = std::array<int, PieceCount - 1>;
+constexpr TPerPiece<Order> TurnOrder{{{{6, 4, 5, 2, 3, 7},
+                                       {6, 4, 5, 1, 3, 7},
+                                       {6, 1, 5, 2, 4, 7},
+                                       {6, 1, 5, 2, 3, 7},
+                                       {6, 1, 4, 2, 3, 7},
+                                       {1, 4, 5, 2, 3, 7},
+                                       {6, 4, 5, 2, 3, 1}}}};
+constexpr TPerPiece<Order> DragOrder{{{{6, 4, 5, 2, 3, 7},
+                                       {6, 5, 1, 4, 3, 7},
+                                       {6, 5, 1, 2, 4, 7},
+                                       {6, 5, 1, 2, 3, 7},
+                                       {6, 4, 1, 2, 3, 7},
+                                       {1, 4, 5, 2, 3, 7},
+                                       {6, 4, 1, 2, 3, 5}}}};
+
+} // namespace
+
+TEST_F(TangramTest, TheOthersAreRedrawnAroundATurnedOrDraggedPieceInTheirOwnOrder)
+{
+    const TPoint stack{580, 250}; // clear of every piece laid apart
+    for (const bool turn : {true, false}) {
+        for (int n = 1; n <= PieceCount; ++n) {
+            const Order& order = (turn ? TurnOrder : DragOrder)[n];
+            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+                LaySeparately();
+                // Two pieces next in the order, both covering the same pixel.
+                for (const int k : {order[i], order[i + 1]}) {
+                    const TPoint centre = Inside(k);
+                    Tangram.PieceX[k] += stack.X - centre.X;
+                    Tangram.PieceY[k] += stack.Y - centre.Y;
+                }
+                Form5->Invalidate();
+                Settle();
+                const TPoint at = Inside(n);
+                ASSERT_EQ(Pixel(at), PieceColor(n)) << n;
+                if (turn) {
+                    Press(Qt::RightButton, at);
+                    Release(Qt::RightButton, at);
+                } else {
+                    Press(Qt::LeftButton, at);
+                    Move({at.X + 1, at.Y});
+                    Release(Qt::LeftButton, {at.X + 1, at.Y});
+                }
+                EXPECT_EQ(Pixel(stack), PieceColor(order[i + 1]))
+                    << (turn ? "turning " : "dragging ") << n << ": " << order[i] << " before "
+                    << order[i + 1];
+            }
+        }
+    }
+}
+
+TEST_F(TangramTest, ADragLeavesAHoleInAPieceItLayOverAndATurnDoesNot)
+{
+    LaySeparately();
+    // The square over the middle of the parallelogram, which is drawn before it.
+    const TPoint under = Inside(7);
+    Tangram.PieceX[6] = under.X;
+    Tangram.PieceY[6] = under.Y;
+    Form5->Invalidate();
+    Settle();
+    ASSERT_EQ(Pixel(under), clBlue);
+    // Turned on a point of its own to the right, so that it no longer lies over the middle.
+    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(under.X + 30, under.Y));
+    ASSERT_EQ(Tangram.PieceAngle[6], 45);
+    EXPECT_EQ(Pixel(under), clNavy); // erased first, then the others redrawn
+
+    Tangram.PieceAngle[6] = 0;
+    Tangram.PieceX[6] = under.X;
+    Tangram.PieceY[6] = under.Y;
+    Form5->Invalidate();
+    Settle();
+    Press(Qt::LeftButton, under);
+    Move({500, 300});
+    Release(Qt::LeftButton, {500, 300});
+    EXPECT_EQ(Pixel(under), Teal); // the others redrawn first, then the square erased
+    EXPECT_EQ(Pixel(500, 300), clBlue);
+}
+
 TEST_F(TangramTest, APressPicksThePieceDrawnLastAtThatPixel)
 {
     LaySeparately();
