@@ -100,7 +100,6 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Pixel(Inside(5)), clMaroon); // drawn last, so never covered
     EXPECT_EQ(Pixel(50, 420), clPurple);
     EXPECT_EQ(Pixel(519, 424), clPurple);
-    EXPECT_EQ(Pixel(520, 424), Teal);
     EXPECT_EQ(Pixel(600, 300), Teal);
     EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
     EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
@@ -110,6 +109,12 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Form5->Edit1->geometry(), QRect(664, 16, 329, 41));
     EXPECT_FALSE(Form5->Image2->Visible());
     EXPECT_TRUE(Tangram.ScatterOnPaint); // every repaint deals anew until a hint button
+
+    // The line ends where it should; on the diagonal the parallelogram may reach past it.
+    LaySeparately();
+    for (const TPoint beside : {TPoint{520, 424}, TPoint{519, 425}, TPoint{49, 420}}) {
+        EXPECT_EQ(Pixel(beside), Teal) << beside.X << "," << beside.Y;
+    }
 }
 
 TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePressPoint)
