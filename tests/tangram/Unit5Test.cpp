@@ -435,3 +435,22 @@ TEST_F(TangramTest, OnlyTheExitPictureAsksForANewLayout)
     EXPECT_EQ(Tangram.PieceAngle[1], 180);
     EXPECT_LE(Tangram.PieceX[2], 199);
 }
+
+TEST_F(TangramTest, ADragFrozenByTheHintResumesWhenThePiecesAreFreedAgain)
+{
+    LaySeparately();
+    Press(Qt::LeftButton, Inside(3));
+    Click(Form5->BitBtn2); // from the keyboard, say, with the left button still held
+    Release(Qt::LeftButton, {250, 250});
+    EXPECT_TRUE(Tangram.DragFlag[3]); // the release was ignored
+    EXPECT_EQ(Tangram.PieceX[3], 100);
+
+    Click(Form5->BitBtn3);
+    Move({230, 380});
+    EXPECT_EQ(Tangram.PieceX[3], 230);
+    EXPECT_EQ(Tangram.PieceY[3], 380);
+    EXPECT_EQ(Pixel(230, 375), clAqua);
+    Release(Qt::LeftButton, {240, 380});
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+    EXPECT_EQ(Tangram.PieceX[3], 240);
+}
