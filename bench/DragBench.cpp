@@ -64,8 +64,14 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     Tangram.ScatterOnPaint = false;
 
-    // Drag the square: press on its centre, then move about the board.
-    const QPoint square(Tangram.PieceX[6], Tangram.PieceY[6]);
+    // Drag the square: laid clear of the others, which may cover its centre on the diagonal,
+    // pressed on its centre, then moved about the board.
+    const QPoint square(580, 300);
+    Tangram.PieceX[6] = square.x();
+    Tangram.PieceY[6] = square.y();
+    Form5->Invalidate();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     Send(QEvent::MouseButtonPress, square, Qt::LeftButton, Qt::LeftButton);
     if (!Tangram.DragFlag[6]) {
         std::fprintf(stderr, "drag_bench: the square was not picked\n");

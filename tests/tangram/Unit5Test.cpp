@@ -100,7 +100,6 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Pixel(Inside(5)), clMaroon); // drawn last, so never covered
     EXPECT_EQ(Pixel(50, 420), clPurple);
     EXPECT_EQ(Pixel(519, 424), clPurple);
-    EXPECT_EQ(Pixel(520, 424), Teal);
     EXPECT_EQ(Pixel(600, 300), Teal);
     EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
     EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
@@ -110,6 +109,12 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Form5->Edit1->geometry(), QRect(664, 16, 329, 41));
     EXPECT_FALSE(Form5->Image2->Visible());
     EXPECT_TRUE(Tangram.ScatterOnPaint); // every repaint deals anew until a hint button
+
+    // The line ends where it should; on the diagonal the parallelogram may reach past it.
+    LaySeparately();
+    for (const TPoint beside : {TPoint{520, 424}, TPoint{519, 425}, TPoint{49, 420}}) {
+        EXPECT_EQ(Pixel(beside), Teal) << beside.X << "," << beside.Y;
+    }
 }
 
 TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePressPoint)
@@ -178,6 +183,88 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveStoresTheAnchorWithoutDrawingIt)
     EXPECT_EQ(Pixel(610, 245), Teal); // and nothing is drawn at the new anchor
     QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(100, 170)); // turning another piece
     EXPECT_EQ(Pixel(610, 245), clNavy);
+}
+
+namespace {
+
+// The others redrawn around a turned or a dragged piece, in the order the board draws them.
+using Order = std::array<int, PieceCount - 1>;
+constexpr TPerPiece<Order> TurnOrder{{{{6, 4, 5, 2, 3, 7},
+                                       {6, 4, 5, 1, 3, 7},
+                                       {6, 1, 5, 2, 4, 7},
+                                       {6, 1, 5, 2, 3, 7},
+                                       {6, 1, 4, 2, 3, 7},
+                                       {1, 4, 5, 2, 3, 7},
+                                       {6, 4, 5, 2, 3, 1}}}};
+constexpr TPerPiece<Order> DragOrder{{{{6, 4, 5, 2, 3, 7},
+                                       {6, 5, 1, 4, 3, 7},
+                                       {6, 5, 1, 2, 4, 7},
+                                       {6, 5, 1, 2, 3, 7},
+                                       {6, 4, 1, 2, 3, 7},
+                                       {1, 4, 5, 2, 3, 7},
+                                       {6, 4, 1, 2, 3, 5}}}};
+
+} // namespace
+
+TEST_F(TangramTest, TheOthersAreRedrawnAroundATurnedOrDraggedPieceInTheirOwnOrder)
+{
+    const TPoint stack{580, 250}; // clear of every piece laid apart
+    for (const bool turn : {true, false}) {
+        for (int n = 1; n <= PieceCount; ++n) {
+            const Order& order = (turn ? TurnOrder : DragOrder)[n];
+            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+                LaySeparately();
+                // Two pieces next in the order, both covering the same pixel.
+                for (const int k : {order[i], order[i + 1]}) {
+                    const TPoint centre = Inside(k);
+                    Tangram.PieceX[k] += stack.X - centre.X;
+                    Tangram.PieceY[k] += stack.Y - centre.Y;
+                }
+                Form5->Invalidate();
+                Settle();
+                const TPoint at = Inside(n);
+                ASSERT_EQ(Pixel(at), PieceColor(n)) << n;
+                if (turn) {
+                    Press(Qt::RightButton, at);
+                    Release(Qt::RightButton, at);
+                } else {
+                    Press(Qt::LeftButton, at);
+                    Move({at.X + 1, at.Y});
+                    Release(Qt::LeftButton, {at.X + 1, at.Y});
+                }
+                EXPECT_EQ(Pixel(stack), PieceColor(order[i + 1]))
+                    << (turn ? "turning " : "dragging ") << n << ": " << order[i] << " before "
+                    << order[i + 1];
+            }
+        }
+    }
+}
+
+TEST_F(TangramTest, ADragLeavesAHoleInAPieceItLayOverAndATurnDoesNot)
+{
+    LaySeparately();
+    // The square over the middle of the parallelogram, which is drawn before it.
+    const TPoint under = Inside(7);
+    Tangram.PieceX[6] = under.X;
+    Tangram.PieceY[6] = under.Y;
+    Form5->Invalidate();
+    Settle();
+    ASSERT_EQ(Pixel(under), clBlue);
+    // Turned on a point of its own to the right, so that it no longer lies over the middle.
+    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(under.X + 30, under.Y));
+    ASSERT_EQ(Tangram.PieceAngle[6], 45);
+    EXPECT_EQ(Pixel(under), clNavy); // erased first, then the others redrawn
+
+    Tangram.PieceAngle[6] = 0;
+    Tangram.PieceX[6] = under.X;
+    Tangram.PieceY[6] = under.Y;
+    Form5->Invalidate();
+    Settle();
+    Press(Qt::LeftButton, under);
+    Move({500, 300});
+    Release(Qt::LeftButton, {500, 300});
+    EXPECT_EQ(Pixel(under), Teal); // the others redrawn first, then the square erased
+    EXPECT_EQ(Pixel(500, 300), clBlue);
 }
 
 TEST_F(TangramTest, APressPicksThePieceDrawnLastAtThatPixel)
@@ -347,4 +434,23 @@ TEST_F(TangramTest, OnlyTheExitPictureAsksForANewLayout)
     Settle();
     EXPECT_EQ(Tangram.PieceAngle[1], 180);
     EXPECT_LE(Tangram.PieceX[2], 199);
+}
+
+TEST_F(TangramTest, ADragFrozenByTheHintResumesWhenThePiecesAreFreedAgain)
+{
+    LaySeparately();
+    Press(Qt::LeftButton, Inside(3));
+    Click(Form5->BitBtn2); // from the keyboard, say, with the left button still held
+    Release(Qt::LeftButton, {250, 250});
+    EXPECT_TRUE(Tangram.DragFlag[3]); // the release was ignored
+    EXPECT_EQ(Tangram.PieceX[3], 100);
+
+    Click(Form5->BitBtn3);
+    Move({230, 380});
+    EXPECT_EQ(Tangram.PieceX[3], 230);
+    EXPECT_EQ(Tangram.PieceY[3], 380);
+    EXPECT_EQ(Pixel(230, 375), clAqua);
+    Release(Qt::LeftButton, {240, 380});
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+    EXPECT_EQ(Tangram.PieceX[3], 240);
 }
