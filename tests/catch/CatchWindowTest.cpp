@@ -273,6 +273,10 @@ TEST_F(CatchWindowTest, TenthPressEndsTheGameWithTheScore)
     for (const auto& p : presses) {
         EXPECT_TRUE(answer.seen.empty()) << "before press " << press + 1;
         EXPECT_TRUE(Form3->Timer1->Enabled());
+        if (press == 9) {
+            // Were the timer still on while the score is shown, it would move the face.
+            Form3->Timer1->SetInterval(1);
+        }
         Press(p.x, p.y, p.button);
         ++press;
     }
