@@ -72,6 +72,10 @@ public:
     {
     }
 
+    // Children go in the order they were made, the source before the sink; but the sound
+    // server's thread may ask the source while the sink is open, so the sink goes first.
+    ~TOutputWorker() override { delete sink_; }
+
     void Start(std::uint64_t ticket)
     {
         if (source_ == nullptr) {
