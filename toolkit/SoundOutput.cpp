@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -72,9 +73,14 @@ public:
     {
     }
 
-    // Children go in the order they were made, the source before the sink; but the sound
-    // server's thread may ask the source while the sink is open, so the sink goes first.
-    ~TOutputWorker() override { delete sink_; }
+    // The sink ends while the thread still runs, after everything asked of it before: the
+    // sound server's thread may ask the source while a sink is open, and the source, a child
+    // made before the sink, would go first when the thread's end deletes this.
+    void Close()
+    {
+        Stop();
+        delete std::exchange(sink_, nullptr);
+    }
 
     void Start(std::uint64_t ticket)
     {
@@ -178,6 +184,9 @@ public:
         if (thread_ == nullptr) {
             return;
         }
+        TOutputWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker_, [worker] { worker->Close(); }, Qt::BlockingQueuedConnection);
         thread_->quit();
         thread_->wait();
         // Qt 6.4 drops its PulseAudio connection at the process's exit without holding the
