@@ -146,6 +146,12 @@ TEST_F(Form6Test, TheSoundOutputStartsOnlyWithTheFirstPlay)
     EXPECT_FALSE(running("sound output"));
     ClickItem(1);
     EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    // A new thread takes its name once it runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!running("sound output") && clock.elapsed() < 5000) {
+        QThread::msleep(5);
+    }
     EXPECT_TRUE(running("sound output"));
 }
 
