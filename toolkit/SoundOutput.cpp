@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,15 @@ public:
                   std::atomic<bool>& usedDevice)
         : pump_(std::move(pump)), device_(std::move(device)), usedDevice_(usedDevice)
     {
+    }
+
+    // The sink ends while the thread still runs, after everything asked of it before: the
+    // sound server's thread may ask the source while a sink is open, and the source, a child
+    // made before the sink, would go first when the thread's end deletes this.
+    void Close()
+    {
+        Stop();
+        delete std::exchange(sink_, nullptr);
     }
 
     void Start(std::uint64_t ticket)
@@ -174,6 +184,9 @@ public:
         if (thread_ == nullptr) {
             return;
         }
+        TOutputWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker_, [worker] { worker->Close(); }, Qt::BlockingQueuedConnection);
         thread_->quit();
         thread_->wait();
         // Qt 6.4 drops its PulseAudio connection at the process's exit without holding the

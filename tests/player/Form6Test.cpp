@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@ void Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// The names of the process's threads, as the system shows them.
+std::vector<std::string> ThreadNames()
+{
+    std::vector<std::string> names;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> Items(const TListBox& list)
@@ -119,6 +132,27 @@ TEST_F(Form6Test, CreationListsTheFolderSelectsTheFirstAndSetsTheVolumeFromSeven
     EXPECT_EQ(Form6->TrackBar1->Position(), 7);
     EXPECT_EQ(WaveOutVolume(), 19500u * 65537u);
     EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);
+}
+
+// Start-up lists the folder and sets the volume; the sound output waits for the first tune.
+TEST_F(Form6Test, TheSoundOutputStartsOnlyWithTheFirstPlay)
+{
+    MakeTunes();
+    Create();
+    const auto running = [](const std::string& name) {
+        const auto names = ThreadNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    EXPECT_FALSE(running("sound output"));
+    ClickItem(1);
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    // A new thread takes its name once it runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!running("sound output") && clock.elapsed() < 5000) {
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(running("sound output"));
 }
 
 TEST_F(Form6Test, ControlsSitWhereTheLayoutPutsThem)
