@@ -2,6 +2,7 @@
 #include "Karunia.h"
 #include "ModalAnswer.h"
 #include "RulesText.h"
+#include "Settle.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 void Click(TForm* form, const TControl* control)
 {

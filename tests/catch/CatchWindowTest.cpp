@@ -2,6 +2,7 @@
 #include "Karunia.h"
 #include "ModalAnswer.h"
 #include "Rtl.h"
+#include "Settle.h"
 #include "Unit3.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,6 @@
 namespace {
 
 const char* const Score = "ВЫСТРЕЛОВ:10.ПОПАДАНИЙ:";
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton)
 {

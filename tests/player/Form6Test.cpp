@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
+#include "Settle.h"
 #include "Unit6.h"
 
 #include <QCoreApplication>
@@ -20,14 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kFixtures = KARUNIA_FIXTURES;
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // The names of the process's threads, as the system shows them.
 std::vector<std::string> ThreadNames()

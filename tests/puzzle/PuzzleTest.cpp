@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ModalAnswer.h"
 #include "Rtl.h"
+#include "Settle.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@ public:
     TMainStandIn() : TForm(100, 100) {}
 };
 TMainStandIn* MainStandIn = nullptr;
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 const char* const kFiles[12] = {"утка.bmp",     "тигр.bmp",  "цветок.bmp",   "подснежник.bmp",
                                 "дельфин2.bmp", "еж1.bmp",   "гриб1.bmp",    "черепаха2.bmp",

@@ -4,6 +4,7 @@
 #include "Buttons.h"
 #include "Edit.h"
 #include "ModalAnswer.h"
+#include "Settle.h"
 #include "StdCtrls.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // A point inside piece n as it lies now: the mean of its corners.
 TPoint Inside(int n)

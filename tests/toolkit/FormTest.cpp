@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "ModalAnswer.h"
+#include "Settle.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,6 @@ public:
     TMouseButton lastButton = mbMiddle;
     std::vector<TPoint> downs, moves, ups;
 };
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // 20 x 10: white ground (the colour key), a blue block from (5, 2) to (15, 8).
 QString MakePicture(const QTemporaryDir& dir)
