@@ -3,8 +3,8 @@
 #include "QtColor.h"
 
 #include <QPainter>
-#include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -141,15 +141,29 @@ void TCanvas::Polygon(std::span<const TPoint> points)
     if (points.empty()) {
         return;
     }
-    QPolygon polygon(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+    // A dragged piece redraws seven small polygons on every mouse move: those take no heap.
+    constexpr std::size_t StackPoints = 16;
+    std::array<QPoint, StackPoints> onStack;
+    std::vector<QPoint> onHeap;
+    QPoint* corners = onStack.data();
+    if (points.size() > StackPoints) {
+        onHeap.resize(points.size());
+        corners = onHeap.data();
     }
-    Paint(polygon.boundingRect(), [&](QPainter& painter) {
+    QPoint topLeft(points[0].X, points[0].Y);
+    QPoint bottomRight = topLeft;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        corners[i] = QPoint(points[i].X, points[i].Y);
+        topLeft = QPoint(std::min(topLeft.x(), points[i].X), std::min(topLeft.y(), points[i].Y));
+        bottomRight =
+            QPoint(std::max(bottomRight.x(), points[i].X), std::max(bottomRight.y(), points[i].Y));
+    }
+    const int count = static_cast<int>(points.size());
+    Paint(QRect(topLeft, bottomRight), [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(Brush.Color));
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-        Outline(painter, [&](QPainter& p) { p.drawPolygon(polygon, Qt::OddEvenFill); });
+        painter.drawPolygon(corners, count, Qt::OddEvenFill);
+        Outline(painter, [&](QPainter& p) { p.drawPolygon(corners, count, Qt::OddEvenFill); });
     });
 }
 
