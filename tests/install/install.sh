@@ -46,6 +46,10 @@ exec_program() { # Exec value
 
 ENTRIES=("$PREFIX"/share/applications/*.desktop)
 ENTRY=${ENTRIES[0]}
+if [ ${#ENTRIES[@]} -ne 1 ] || [ ! -f "$ENTRY" ]; then
+    echo "FAIL one desktop entry is installed: ${ENTRIES[*]}"
+    exit 1
+fi
 ID=$(basename "$ENTRY" .desktop)
 PROGRAM=$(exec_program "$(entry_value "$ENTRY" Exec)")
 FOLDER=$(entry_value "$ENTRY" Path)
@@ -54,7 +58,6 @@ FOLDER=$(entry_value "$ENTRY" Path)
 source "$HERE/../realwindow/lib.sh" "$PROGRAM" "$FOLDER"
 
 echo "== installed into a prefix of its own"
-check "one desktop entry" "1" "${#ENTRIES[@]}"
 check "Exec names the installed program" "$PREFIX/bin/karunia" "$PROGRAM"
 check "Path names the installed demo folder" "$PREFIX/share/karunia" "$FOLDER"
 check_that "the demo folder holds the built pictures and tunes" \
