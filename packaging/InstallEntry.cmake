@@ -4,8 +4,12 @@
 # the entry's file name, and the program, demo and entry folders (relative to the prefix, or
 # absolute) set.
 
+# A relative prefix is taken from the folder the install runs in, as it is for the files; in
+# script mode that is the current source folder.
+cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    NORMALIZE OUTPUT_VARIABLE prefix)
 foreach(dir BINDIR DEMODIR APPSDIR)
-    cmake_path(ABSOLUTE_PATH KARUNIA_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
+    cmake_path(ABSOLUTE_PATH KARUNIA_${dir} BASE_DIRECTORY "${prefix}" NORMALIZE
         OUTPUT_VARIABLE full_${dir})
 endforeach()
 

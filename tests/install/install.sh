@@ -29,7 +29,8 @@ quietly() { # command...: its output shown only when it fails
     "$@" >"$TMP/output" 2>&1 || { cat "$TMP/output"; return 1; }
 }
 
-quietly "$CMAKE" --install "$BUILD" --prefix "$PREFIX"
+# Given relative, as cmake --install allows: the entry must still name absolute places.
+(cd "$TMP" && quietly "$CMAKE" --install "$BUILD" --prefix "$(basename "$PREFIX")")
 
 # The value of a key of a desktop entry, with the string escapes undone.
 entry_value() { # entry file, key
