@@ -54,6 +54,10 @@ fi
 ID=$(basename "$ENTRY" .desktop)
 PROGRAM=$(exec_program "$(entry_value "$ENTRY" Exec)")
 FOLDER=$(entry_value "$ENTRY" Path)
+if [ ! -x "$PROGRAM" ] || [ ! -d "$FOLDER" ]; then
+    echo "FAIL the entry names an installed program and folder: Exec '$PROGRAM', Path '$FOLDER'"
+    exit 1
+fi
 
 # The real-window helpers, on the program and folder the entry names.
 source "$HERE/../realwindow/lib.sh" "$PROGRAM" "$FOLDER"
