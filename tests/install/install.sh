@@ -74,7 +74,7 @@ check_that "the metainfo launches the entry" 'grep -q ">$ID.desktop</launchable>
 
 echo "== validators"
 check "desktop-file-validate finds nothing" "" "$(desktop-file-validate "$ENTRY" 2>&1)"
-notes() { # what appstreamcli says, less its pedantic notes, and its status
+notes() { # appstreamcli's errors, warnings and infos (not its pedantic notes), and its status
     local status=0
     appstreamcli "$@" >"$TMP/notes" 2>&1 || status=$?
     grep -E '^ *[EWI]:' "$TMP/notes" || true
