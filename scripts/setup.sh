@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev
     xvfb xdotool x11-utils imagemagick
     qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils
+    desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing_packages() {
