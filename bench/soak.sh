@@ -96,10 +96,14 @@ face_pixels >/dev/null
 face_moves || { echo "The catch-me face is not jumping" >&2; exit 1; }
 FIRST=$(rss)
 report start
+next=600
 while [ $(($(date +%s) - STARTED)) -lt "$SECONDS_TO_RUN" ]; do
     sleep 10
     kill -0 "$PID" 2>/dev/null || { echo "The program ended during the soak" >&2; exit 1; }
-    [ $((($(date +%s) - STARTED) % 600)) -lt 10 ] && report
+    if [ $(($(date +%s) - STARTED)) -ge "$next" ]; then
+        report running
+        next=$((next + 600))
+    fi
 done
 LAST=$(rss)
 report end
