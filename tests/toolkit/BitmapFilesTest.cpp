@@ -44,6 +44,13 @@ TBytes Spoilt(const std::function<void(TBytes&)>& spoil)
     return bytes;
 }
 
+TBytes Sized(TBytes bytes, int width, int height)
+{
+    Put32(bytes, BadFiles::kBmpWidth, static_cast<std::uint32_t>(width));
+    Put32(bytes, BadFiles::kBmpHeight, static_cast<std::uint32_t>(height));
+    return bytes;
+}
+
 // Files are written to and read from a fresh current folder, by bare names; the bitmap holds
 // a good picture before each case.
 class BitmapFilesTest : public ::testing::Test
@@ -172,6 +179,9 @@ TEST_F(BitmapFilesTest, BrokenFilesAreNotValidAndKeepThePicture)
              Put32(b, BadFiles::kBmpHeight, 30000);
              return b;
          }()},
+        // Within what Qt itself decodes, but wider than a picture may be.
+        {"runs claiming 20000 x 100", Sized(runs, 20000, 100)},
+        {"runs claiming 16385 x 1", Sized(runs, 16385, 1)},
         {"runs of 16 bits",
          [&runs] {
              TBytes b = runs;
