@@ -134,6 +134,32 @@ TEST_F(BitmapFilesTest, EveryDepthAndCodingLoadsWithExactPixels)
     }
 }
 
+// Some programs leave bytes after the pixels; a picture shorter than the largest header
+// is still read whole, and nothing after it is taken for part of it.
+TEST_F(BitmapFilesTest, BytesAfterThePixelsAreIgnored)
+{
+    const struct
+    {
+        const char* name;
+        TPixels picture;
+        BadFiles::TBmpOptions options;
+        std::size_t after;
+    } cases[] = {
+        {"1 x 1, then a few bytes", BadFiles::Shades(1, 1), {}, 3},
+        {"1 x 1, then many bytes", BadFiles::Shades(1, 1), {}, 500},
+        {"2 x 2 of 1 bit, then bytes", BadFiles::FewColours(2, 2, 2), {1}, 100},
+        {"7 x 5 of 16 bits, then bytes", BadFiles::Shades16(7, 5, false), {16}, 80},
+        {"7 x 5, then bytes", BadFiles::Shades(7, 5), {}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BadFiles::WriteFile("picture.bmp", BadFiles::Bmp(c.picture, c.options) +
+                                               BadFiles::RandomBytes(c.after, 9));
+        bitmap.LoadFromFile("picture.bmp");
+        ExpectPixels(bitmap, c.picture);
+    }
+}
+
 TEST_F(BitmapFilesTest, BrokenFilesAreNotValidAndKeepThePicture)
 {
     const TBytes whole = BadFiles::Bmp(good);
