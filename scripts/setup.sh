@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev
     xvfb xdotool x11-utils imagemagick
     qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils
+    clang libclang-rt-dev
 )
 
 install_missing_packages() {
