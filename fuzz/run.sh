@@ -27,6 +27,7 @@ for target in "${targets[@]}"; do
     crashes=$BUILD/fuzz/crashes
     mkdir -p "$found" "$crashes"
     echo "== fuzz_$target for ${seconds} s"
-    "$BUILD/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+    # An input that takes longer than ten seconds counts as a hang.
+    "$BUILD/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$crashes/$target-" "$found" "$BUILD/fuzz/corpus/$target"
 done
