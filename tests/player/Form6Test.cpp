@@ -401,11 +401,8 @@ TEST_F(Form6Test, EveryFileThatCannotBePlayedGivesTheMessageAndEndsTheTuneBefore
         click("a tune.mp3");
         ASSERT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
         answer.seen.clear();
-        {
-            const BadFiles::TPermissionsHeld held;
-            ASSERT_TRUE(name != "locked.mp3" || locked.Denied());
-            click(name);
-        }
+        ASSERT_TRUE(name != "locked.mp3" || locked.Denied());
+        click(name);
         ASSERT_EQ(answer.seen.size(), 1u);
         EXPECT_EQ(answer.seen[0].text, "Ошибка обращения к файлу " + name);
         EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);

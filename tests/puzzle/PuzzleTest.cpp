@@ -575,7 +575,6 @@ TEST_F(PuzzleTest, EveryBrokenPictureFileGivesItsErrorBoxAndKeepsTheGame)
         const TBoard before = Board;
         const QImage shown = Form4->Surface().copy();
         {
-            const BadFiles::TPermissionsHeld held;
             ASSERT_TRUE(cannotOpen == button || locked.Denied());
             ModalAnswer answer("OK");
             Choose(cannotOpen);
