@@ -20,3 +20,7 @@ echo "== Tests"
 run_suite "$ROOT/build"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 run_suite "$ROOT/build-sanitize" -DKARUNIA_SANITIZE=ON
+echo "== Fuzz targets, a few seconds each over their seeds (clang, libFuzzer)"
+CC=clang CXX=clang++ build_tree "$ROOT/build-fuzz" -DKARUNIA_WERROR=ON -DKARUNIA_FUZZ=ON \
+    -DKARUNIA_TESTS=OFF
+(cd "$ROOT/build-fuzz" && ctest --output-on-failure -L fuzz)

@@ -9,6 +9,7 @@ PACKAGES=(
     xvfb xdotool x11-utils imagemagick
     qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-dev
 )
 
 install_missing_packages() {

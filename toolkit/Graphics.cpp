@@ -128,8 +128,10 @@ QImage Decode(std::ifstream& file, std::int64_t fileSize)
         Invalid();
     }
     QByteArray content(static_cast<qsizetype>(*bytes), Qt::Uninitialized);
-    std::memcpy(content.data(), head, static_cast<std::size_t>(headSize));
-    if (*bytes > headSize && !file.read(content.data() + headSize, *bytes - headSize)) {
+    // A small picture may end inside what was read ahead for the largest header.
+    const std::int64_t fromHead = std::min(headSize, *bytes);
+    std::memcpy(content.data(), head, static_cast<std::size_t>(fromHead));
+    if (*bytes > fromHead && !file.read(content.data() + fromHead, *bytes - fromHead)) {
         Invalid();
     }
     QBuffer buffer(&content);

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "BadFiles.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
 #include "Settle.h"
@@ -347,4 +348,66 @@ TEST_F(Form6Test, TheListIsReadOnceAndKeptWhileHidden)
     EXPECT_EQ(Form6->TrackBar1->Position(), 3);
     // The music goes on while the window is hidden.
     EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+}
+
+// Whatever a file holds, it plays or gives the message; after the message nothing plays, the
+// label names the file and the caption is the one before.
+TEST_F(Form6Test, EveryFileThatCannotBePlayedGivesTheMessageAndEndsTheTuneBefore)
+{
+    const BadFiles::TBytes tune = BadFiles::ReadFile((kFixtures / "stereo.mp3").string());
+    const std::vector<std::size_t> frames = BadFiles::Mp3FrameStarts(tune);
+    ASSERT_GT(frames.size(), 20u);
+    fs::copy_file(kFixtures / "stereo.mp3", "a tune.mp3");
+    BadFiles::WriteFile("cut tune.mp3", tune.substr(0, frames[frames.size() / 2] + 50));
+    const struct
+    {
+        const char* name;
+        BadFiles::TBytes bytes;
+    } bad[] = {
+        {"empty.mp3", ""},
+        {"tag.mp3", BadFiles::Id3v2Tag()},
+        {"old tag.mp3", BadFiles::Id3v1Tag()},
+        {"random.mp3", BadFiles::RandomBytes(5000, 5)},
+        {"wave.mp3", BadFiles::Wav(4000)},
+        {"first frame cut.mp3", tune.substr(0, frames[1] / 2)},
+    };
+    for (const auto& b : bad) {
+        BadFiles::WriteFile(b.name, b.bytes);
+    }
+    const BadFiles::TUnreadableFile locked("locked.mp3", tune);
+    Create();
+    const std::vector<std::string> items = Items(*Form6->ListBox1);
+    const auto click = [&](const std::string& name) {
+        const auto at = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(at, items.end()) << name;
+        const int index = static_cast<int>(at - items.begin());
+        Form6->ListBox1->scrollToItem(Form6->ListBox1->item(index)); // more than fit
+        ClickItem(index);
+    };
+    ModalAnswer answer("OK");
+
+    click("cut tune.mp3"); // plays as far as it goes
+    EXPECT_TRUE(answer.seen.empty());
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    EXPECT_EQ(Caption(), "Stop");
+
+    std::vector<std::string> names;
+    for (const auto& b : bad) {
+        names.push_back(b.name);
+    }
+    names.push_back("locked.mp3");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        click("a tune.mp3");
+        ASSERT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+        answer.seen.clear();
+        ASSERT_TRUE(name != "locked.mp3" || locked.Denied());
+        click(name);
+        ASSERT_EQ(answer.seen.size(), 1u);
+        EXPECT_EQ(answer.seen[0].text, "Ошибка обращения к файлу " + name);
+        EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpNotReady);
+        EXPECT_EQ(Label(), name);
+        EXPECT_EQ(Caption(), "Stop");
+    }
+    EXPECT_FALSE(answer.watchdogFired);
 }

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "BadFiles.h"
 #include "ModalAnswer.h"
 #include "Rtl.h"
 #include "Settle.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -472,5 +474,114 @@ TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)
         EXPECT_EQ(TileHeight, 75);
         EXPECT_EQ(PuzzleBitmap->Width(), 402);
         EXPECT_EQ(Form4->Surface(), shown);
+    }
+}
+
+namespace {
+
+QImage ImageOf(const BadFiles::TPixels& pixels)
+{
+    QImage image(pixels.Width, pixels.Height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.Height; ++y) {
+        for (int x = 0; x < pixels.Width; ++x) {
+            image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// A picture stored in any of the ways a BMP file may hold it is dealt and painted exactly.
+TEST_F(PuzzleTest, PicturesOfEveryDepthAreDealt)
+{
+    using BadFiles::TBmpCoding;
+    const struct
+    {
+        const char* name;
+        BadFiles::TPixels picture;
+        BadFiles::TBmpOptions options;
+    } cases[] = {
+        {"1 bit", BadFiles::FewColours(41, 30, 2), {1, TBmpCoding::Rgb, false}},
+        {"4 bits", BadFiles::FewColours(43, 29, 16), {4, TBmpCoding::Rgb, false}},
+        {"8 bits", BadFiles::Shades(16, 12), {8, TBmpCoding::Rgb, false}},
+        {"16 bits", BadFiles::Shades16(25, 21, false), {16, TBmpCoding::Rgb, false}},
+        {"16 bits with masks", BadFiles::Shades16(22, 17, true), {16, TBmpCoding::Bitfields}},
+        {"24 bits top down", BadFiles::Shades(21, 22), {24, TBmpCoding::Rgb, true}},
+        {"32 bits", BadFiles::Shades(20, 16), {32, TBmpCoding::Rgb, false}},
+        {"run-length 8 bits", BadFiles::FewColours(40, 32, 9), {8, TBmpCoding::Rle, false}},
+        {"run-length 4 bits", BadFiles::FewColours(36, 20, 5), {4, TBmpCoding::Rle, false}},
+    };
+    int button = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BadFiles::WriteFile(kFiles[button], BadFiles::Bmp(c.picture, c.options));
+        Choose(button++);
+        EXPECT_EQ(TileWidth, c.picture.Width / 4);
+        EXPECT_EQ(TileHeight, c.picture.Height / 4);
+        ASSERT_TRUE(IsDealt(Board));
+        ExpectBoardPainted(Form4->Surface(), ImageOf(c.picture));
+    }
+}
+
+// Whatever is wrong with the file, its error box shows and the game on the screen goes on.
+TEST_F(PuzzleTest, EveryBrokenPictureFileGivesItsErrorBoxAndKeepsTheGame)
+{
+    const BadFiles::TBytes whole = BadFiles::Bmp(BadFiles::Shades(40, 30));
+    BadFiles::TBytes huge = whole;
+    BadFiles::Put32(huge, BadFiles::kBmpWidth, 30000);
+    BadFiles::Put32(huge, BadFiles::kBmpHeight, 30000);
+    const struct
+    {
+        const char* name;
+        BadFiles::TBytes bytes;
+    } broken[] = {
+        {"empty", ""},
+        {"cut in the header", whole.substr(0, 30)},
+        {"cut in the pixels", whole.substr(0, whole.size() - 100)},
+        {"30000 x 30000", huge},
+        {"a PNG picture", BadFiles::Png(BadFiles::Shades(40, 30))},
+        {"random bytes", BadFiles::RandomBytes(4000, 6)},
+    };
+    Start();
+    const auto expectKept = [&](int button, const TBoard& before, const QImage& shown) {
+        Settle();
+        EXPECT_TRUE(buttons[static_cast<std::size_t>(button)]->Checked());
+        EXPECT_EQ(Board, before);
+        EXPECT_EQ(TileWidth, 100);
+        EXPECT_EQ(TileHeight, 75);
+        EXPECT_EQ(PuzzleBitmap->Width(), 402);
+        EXPECT_EQ(Form4->Surface(), shown);
+    };
+    int button = 1;
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.name);
+        BadFiles::WriteFile(kFiles[button], b.bytes);
+        const TBoard before = Board;
+        const QImage shown = Form4->Surface().copy();
+        {
+            ModalAnswer answer("OK");
+            Choose(button);
+            ASSERT_EQ(answer.seen.size(), 1u);
+            EXPECT_EQ(answer.seen[0].text, "Bitmap image is not valid.");
+        }
+        expectKept(button++, before, shown);
+    }
+    std::filesystem::create_directory(std::string(kFiles[button]));
+    const BadFiles::TUnreadableFile locked(kFiles[button + 1],
+                                           BadFiles::Bmp(BadFiles::Shades(8, 8)));
+    for (const int cannotOpen : {button, button + 1}) {
+        SCOPED_TRACE(kFiles[cannotOpen]);
+        const TBoard before = Board;
+        const QImage shown = Form4->Surface().copy();
+        {
+            ASSERT_TRUE(cannotOpen == button || locked.Denied());
+            ModalAnswer answer("OK");
+            Choose(cannotOpen);
+            ASSERT_EQ(answer.seen.size(), 1u);
+            EXPECT_EQ(answer.seen[0].text,
+                      "Cannot open file " + std::string(kFiles[cannotOpen]) + ".");
+        }
+        expectKept(cannotOpen, before, shown);
     }
 }

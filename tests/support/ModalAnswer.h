@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ private:
     void Poll();
     std::string answer_;
     QTimer timer_;
-    QObject* current_ = nullptr;
+    // Guarded: a later dialog may be built where a closed one was.
+    QPointer<QObject> current_;
     int ticksOpen_ = 0;
 };
