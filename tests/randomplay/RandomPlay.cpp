@@ -1,0 +1,663 @@
+// Plays the whole program at random on the offscreen platform: presses, moves, drags, keys,
+// close boxes and timer ticks from a seeded generator, every dialog answered at once, and the
+// games' state checked after every event. A failure names the seed, the event and what broke.
+//
+//   random_play [--seed N] [--events N] [--demo FOLDER]
+
+#include "Application.h"
+#include "Buttons.h"
+#include "DialogAnswerer.h"
+#include "Invariants.h"
+#include "Karunia.h"
+#include "MMSystem.h"
+#include "Places.h"
+#include "Settle.h"
+#include "Timer.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Workspace.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QTest>
+#include <QWindow>
+#include <charconv>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Options
+{
+    std::uint64_t seed = 0;
+    long events = 10000;
+    std::string demo = KARUNIA_DEMO_DIR;
+};
+
+bool ParseNumber(const char* text, auto& value)
+{
+    const char* end = text + std::char_traits<char>::length(text);
+    const auto [rest, error] = std::from_chars(text, end, value);
+    return error == std::errc() && rest == end;
+}
+
+std::optional<Options> Parse(int argc, char** argv)
+{
+    Options options;
+    options.seed = std::random_device{}();
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        ++i;
+        if (option == "--seed" && ParseNumber(value, options.seed)) {
+            continue;
+        }
+        if (option == "--events" && ParseNumber(value, options.events) && options.events > 0) {
+            continue;
+        }
+        if (option == "--demo") {
+            options.demo = value;
+            continue;
+        }
+        return std::nullopt;
+    }
+    return options;
+}
+
+// One step of the child at the computer.
+struct Event
+{
+    enum Kind
+    {
+        Press,
+        Release,
+        Move,
+        Key,
+        CloseBox,
+        Tick
+    };
+    Kind kind = Move;
+    QPoint at;           // client pixels of `aim`
+    QPointer<TForm> aim; // where the child looked; the window under the point gets the event
+    Qt::MouseButton button = Qt::NoButton;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    int piece = 0; // a press on a tangram piece, found where it lies when the press is made
+    bool whereTheMouseIs = false; // a release where the press before it was found
+    std::string what;
+};
+
+Event Mouse(Event::Kind kind, TForm* aim, QPoint at, Qt::MouseButton button = Qt::NoButton,
+            int piece = 0, std::string what = {})
+{
+    Event event;
+    event.kind = kind;
+    event.aim = aim;
+    event.at = at;
+    event.button = button;
+    event.piece = piece;
+    event.what = std::move(what);
+    return event;
+}
+
+Event Plain(Event::Kind kind)
+{
+    Event event;
+    event.kind = kind;
+    return event;
+}
+
+const char* ButtonName(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return "left";
+    case Qt::RightButton:
+        return "right";
+    default:
+        return "middle";
+    }
+}
+
+const int kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
+                     Qt::Key_Escape, Qt::Key_Up,       Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_0,
+                     Qt::Key_5,      Qt::Key_9,        Qt::Key_A,     Qt::Key_Y,      Qt::Key_N};
+
+// The game state a fresh process starts with: a restart in this process must not inherit any.
+void ForgetGames()
+{
+    Board = TBoard{};
+    TileWidth = 0;
+    TileHeight = 0;
+    Tangram = TTangramState{};
+    CatchMe = CatchMeState{};
+    waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
+}
+
+class Driver
+{
+public:
+    Driver(const Options& options, const Workspace& workspace)
+        : options_(options), random_(options.seed), answerer_(random_), checker_(workspace.Tunes())
+    {
+    }
+
+    int Run();
+
+private:
+    void Start();
+    void Stop();
+    TForm* TopForm() const;
+    TForm* MouseWindow() const;
+    TForm* FormAt(QPoint global) const;
+    TForm* Receiver(const Event& event) const;
+    TForm* AnyVisibleForm();
+
+    Event Next();
+    void PlanClick(TForm* form);
+    void PlanBuild();
+    void PlanNearlySolvedPuzzle();
+    std::optional<TPoint> Deliver(Event& event);
+    void SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at);
+    std::optional<QPoint> PiecePixel(int piece, const QRect& around);
+
+    double Chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+    int Between(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+    QPoint PointIn(const QRect& area)
+    {
+        return {Between(area.left(), area.right()), Between(area.top(), area.bottom())};
+    }
+    Qt::MouseButton AnyButton(double left, double right);
+    void Report(long events, double seconds) const;
+
+    Options options_;
+    std::mt19937_64 random_;
+    DialogAnswerer answerer_;
+    InvariantChecker checker_;
+    std::unique_ptr<TApplication> application_;
+    std::deque<Event> plan_;
+    Qt::MouseButtons held_;
+    QPointer<TForm> grab_;
+    QPointer<TForm> lastForm_;
+    QPoint lastPoint_;
+    int timestamp_ = 0;
+    int restarts_ = 0;
+    std::map<std::string, long> perWindow_;
+};
+
+void Driver::Start()
+{
+    ForgetGames();
+    application_ = std::make_unique<TApplication>("karunia");
+    application_->Initialize();
+    CreateForms();
+    Form1->Show();
+    Settle();
+    checker_.Restart();
+}
+
+void Driver::Stop()
+{
+    application_.reset();
+    Settle();
+    plan_.clear();
+    held_ = Qt::NoButton;
+    grab_ = nullptr;
+}
+
+TForm* Driver::TopForm() const
+{
+    const auto& stack = application_->Stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (auto* form = dynamic_cast<TForm*>(*it); form != nullptr && form->isVisible()) {
+            return form;
+        }
+    }
+    return Form1;
+}
+
+// Held buttons keep the mouse with the window they were pressed on, as the window system does.
+TForm* Driver::MouseWindow() const
+{
+    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->isVisible()) {
+        return grab_;
+    }
+    return TopForm();
+}
+
+// The uppermost of our windows under a screen point, as the window system finds it.
+TForm* Driver::FormAt(QPoint global) const
+{
+    const auto& stack = application_->Stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* form = dynamic_cast<TForm*>(*it);
+        if (form != nullptr && form->isVisible() && form->geometry().contains(global)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+// Mostly the window on top; sometimes one below, which gets the press where nothing covers it.
+TForm* Driver::AnyVisibleForm()
+{
+    std::vector<TForm*> visible;
+    for (QWidget* window : application_->Stack()) {
+        if (auto* form = dynamic_cast<TForm*>(window); form != nullptr && form->isVisible()) {
+            visible.push_back(form);
+        }
+    }
+    if (visible.empty() || Chance() < 0.6) {
+        return TopForm();
+    }
+    return visible[std::uniform_int_distribution<std::size_t>(0, visible.size() - 1)(random_)];
+}
+
+Qt::MouseButton Driver::AnyButton(double left, double right)
+{
+    const double r = Chance();
+    return r < left ? Qt::LeftButton : r < left + right ? Qt::RightButton : Qt::MiddleButton;
+}
+
+// A press on one of the places that matter, then its release there or at the end of a drag.
+void Driver::PlanClick(TForm* form)
+{
+    const std::vector<Place> places = PlacesOf(form);
+    double total = 0;
+    for (const Place& place : places) {
+        total += place.weight;
+    }
+    double pick = Chance() * total;
+    const Place* chosen = nullptr;
+    for (const Place& place : places) {
+        chosen = &place;
+        pick -= place.weight;
+        if (pick < 0) {
+            break;
+        }
+    }
+    Event press = Plain(Event::Press);
+    press.aim = form;
+    if (chosen == nullptr || Chance() < 0.1) {
+        press.at = PointIn(QRect(0, 0, form->ClientWidth(), form->ClientHeight()));
+        press.what = "anywhere";
+    } else {
+        press.at = PointIn(chosen->area);
+        press.piece = chosen->piece;
+        press.what = chosen->name;
+    }
+    press.button =
+        chosen != nullptr && chosen->piece != 0 ? AnyButton(0.5, 0.45) : AnyButton(0.8, 0.12);
+    plan_.push_back(press);
+    const double r = Chance();
+    if (r < 0.1) {
+        return; // held, for later events to move and let go
+    }
+    Event release = Plain(Event::Release);
+    release.aim = form;
+    release.button = press.button;
+    release.at = press.at;
+    if (r < 0.35) {
+        QPoint at = press.at;
+        for (int steps = Between(1, 6); steps > 0; --steps) {
+            at += QPoint(Between(-90, 90), Between(-90, 90));
+            plan_.push_back(Mouse(Event::Move, form, at));
+        }
+        release.at = at;
+    }
+    plan_.push_back(release);
+}
+
+// Turns a tangram piece towards the chosen figure's angle and drags it to its height there,
+// sometimes followed by the check: random presses alone would never build a figure.
+void Driver::PlanBuild()
+{
+    const int n = Between(1, PieceCount);
+    const TFigureRow& row = Figure(Tangram.SelectedFigure);
+    const int turns = (TargetAngle(row, n) - Tangram.PieceAngle[n]) / 45;
+    for (int i = 0; i < turns && i < 8; ++i) {
+        plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::RightButton, n, "piece to turn"));
+        Event release = Plain(Event::Release);
+        release.aim = Form5;
+        release.button = Qt::RightButton;
+        release.whereTheMouseIs = true;
+        plan_.push_back(release);
+    }
+    plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::LeftButton, n, "piece to place"));
+    const QPoint target(70 + 65 * (n - 1), TargetY(row, n));
+    plan_.push_back(Mouse(Event::Move, Form5, target + QPoint(20, -30)));
+    plan_.push_back(Mouse(Event::Move, Form5, target));
+    plan_.push_back(Mouse(Event::Release, Form5, target, Qt::LeftButton));
+    if (Chance() < 0.3) {
+        const QRect check = Form5->BitBtn1->geometry();
+        plan_.push_back(
+            Mouse(Event::Press, Form5, PointIn(check), Qt::LeftButton, 0, "check button"));
+        plan_.push_back(Mouse(Event::Release, Form5, check.center(), Qt::LeftButton));
+    }
+}
+
+// A board a few slides from solved, so that random presses can finish the picture and reach
+// the end-of-game question. Any such board is one the game can reach by play.
+void Driver::PlanNearlySolvedPuzzle()
+{
+    TBoard board;
+    ResetBoard(board);
+    board.EmptyRow = 4;
+    board.EmptyCol = 4;
+    for (int slides = Between(1, 3); slides > 0; --slides) {
+        const int row = board.EmptyRow + Between(-1, 1);
+        const int col = board.EmptyCol + Between(-1, 1);
+        SlideTile(board, col, row);
+    }
+    if (!IsSolved(board)) {
+        Board = board;
+        Form4->Invalidate();
+    }
+}
+
+Event Driver::Next()
+{
+    if (!plan_.empty()) {
+        Event event = plan_.front();
+        plan_.pop_front();
+        return event;
+    }
+    TForm* top = TopForm();
+    TForm* mouse = MouseWindow();
+    const QRect client(0, 0, mouse->ClientWidth(), mouse->ClientHeight());
+    const double r = Chance();
+    if (held_ != Qt::NoButton) {
+        const QPoint here = lastForm_ == mouse ? lastPoint_ : client.center();
+        if (r < 0.45) {
+            // Now and then the mouse leaves the window while it is held.
+            const QRect reach = Chance() < 0.1 ? client.adjusted(-60, -60, 60, 60) : client;
+            QPoint at = here + QPoint(Between(-80, 80), Between(-80, 80));
+            at.setX(std::clamp(at.x(), reach.left(), reach.right()));
+            at.setY(std::clamp(at.y(), reach.top(), reach.bottom()));
+            return Mouse(Event::Move, mouse, at);
+        }
+        if (r < 0.9) {
+            for (const Qt::MouseButton button :
+                 {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+                if (held_.testFlag(button)) {
+                    return Mouse(Event::Release, mouse, here, button);
+                }
+            }
+        }
+        if (r < 0.95) {
+            const Qt::MouseButton button = AnyButton(0.4, 0.4);
+            if (!held_.testFlag(button)) {
+                return Mouse(Event::Press, mouse, PointIn(client), button, 0, "anywhere");
+            }
+        }
+    } else if (r < 0.55) {
+        PlanClick(AnyVisibleForm());
+        return Next();
+    } else if (r < 0.65) {
+        TForm* form = AnyVisibleForm();
+        return Mouse(Event::Move, form,
+                     PointIn(QRect(0, 0, form->ClientWidth(), form->ClientHeight())));
+    } else if (r < 0.67) {
+        // The title's close box ends the program: rarer than the others.
+        if (top != Form1 || Chance() < 0.05) {
+            Event close = Plain(Event::CloseBox);
+            close.aim = top;
+            return close;
+        }
+    } else if (r < 0.73) {
+        if (Form3->Timer1->Enabled()) {
+            return Plain(Event::Tick);
+        }
+    } else if (r < 0.78) {
+        if (top == Form5 && Tangram.SelectedFigure != 0 && Tangram.MovesEnabled) {
+            PlanBuild();
+            return Next();
+        }
+    } else if (r < 0.785) {
+        if (top == Form4 && TileWidth > 0) {
+            PlanNearlySolvedPuzzle();
+        }
+    }
+    Event key = Plain(Event::Key);
+    key.aim = top;
+    key.key = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random_)];
+    return key;
+}
+
+std::optional<QPoint> Driver::PiecePixel(int piece, const QRect& around)
+{
+    const QRect client(0, 0, Form5->ClientWidth(), Form5->ClientHeight());
+    const QRect area = around.intersected(client);
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    for (int tries = 0; tries < 40; ++tries) {
+        const QPoint at = PointIn(area);
+        if (Form5->Canvas->Pixels(at.x(), at.y()) == PieceColor(piece)) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QWindow* window = form->windowHandle();
+    // Quick enough now and then for a second press to make a double click.
+    timestamp_ += Between(40, 400);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held_, button, type, Qt::NoModifier,
+                        timestamp_);
+    lastForm_ = form;
+    lastPoint_ = at;
+}
+
+// The window that gets a mouse event: the one holding the mouse while a button is down, else
+// the uppermost under the point. Null over the bare screen.
+TForm* Driver::Receiver(const Event& event) const
+{
+    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->isVisible()) {
+        return grab_;
+    }
+    return FormAt(event.aim->mapToGlobal(event.at));
+}
+
+// Sends the event; where it reached the tangram window with the mouse, the point there.
+std::optional<TPoint> Driver::Deliver(Event& event)
+{
+    if (event.kind != Event::Tick && (event.aim.isNull() || !event.aim->isVisible())) {
+        plan_.clear();
+        event.what += " (its window is gone: nothing sent)";
+        return std::nullopt;
+    }
+    if (event.kind == Event::Press && event.piece != 0) {
+        const std::optional<QPoint> pixel =
+            PiecePixel(event.piece, QRect(Tangram.PieceX[event.piece] - 40,
+                                          Tangram.PieceY[event.piece] - 40, 80, 80));
+        if (!pixel) {
+            plan_.clear();
+            event.what += " (not found: nothing pressed)";
+            return std::nullopt;
+        }
+        event.at = *pixel;
+    }
+    TForm* form = event.kind == Event::Tick ? Form3 : event.aim.data();
+    QPoint at = event.at;
+    const bool isMouse =
+        event.kind == Event::Press || event.kind == Event::Release || event.kind == Event::Move;
+    if (isMouse) {
+        form = Receiver(event);
+        if (form == nullptr) {
+            event.what += " (over no window)";
+            return std::nullopt;
+        }
+        at = form->mapFromGlobal(event.aim->mapToGlobal(event.at));
+    }
+    ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
+    event.what = FormName(form) + ": " + event.what;
+    switch (event.kind) {
+    case Event::Press:
+        if (held_.testFlag(event.button)) {
+            return std::nullopt; // the same button cannot go down twice
+        }
+        if (held_ == Qt::NoButton) {
+            if (form != TopForm()) {
+                // A press on a window below brings it to the front first.
+                form->activateWindow();
+                Settle();
+            }
+            grab_ = form;
+        }
+        held_ |= event.button;
+        SendMouse(form, QEvent::MouseButtonPress, event.button, at);
+        break;
+    case Event::Release:
+        if (!held_.testFlag(event.button)) {
+            return std::nullopt;
+        }
+        if (event.whereTheMouseIs && lastForm_ == form) {
+            at = lastPoint_;
+        }
+        held_ &= ~Qt::MouseButtons(event.button);
+        SendMouse(form, QEvent::MouseButtonRelease, event.button, at);
+        break;
+    case Event::Move:
+        SendMouse(form, QEvent::MouseMove, Qt::NoButton, at);
+        break;
+    case Event::Key:
+        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(event.key), event.modifiers);
+        break;
+    case Event::CloseBox:
+        form->close();
+        break;
+    case Event::Tick:
+        Application->Dispatch(Form3->Timer1->OnTimer);
+        break;
+    }
+    event.at = at;
+    Settle();
+    if (isMouse && form == Form5) {
+        return TPoint{at.x(), at.y()};
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const Event& event)
+{
+    const std::string at =
+        " at (" + std::to_string(event.at.x()) + ", " + std::to_string(event.at.y()) + ")";
+    switch (event.kind) {
+    case Event::Press:
+        return std::string(ButtonName(event.button)) + " press" + at + " on " + event.what;
+    case Event::Release:
+        return std::string(ButtonName(event.button)) + " release" + at + " (" + event.what + ")";
+    case Event::Move:
+        return "move" + at + " (" + event.what + ")";
+    case Event::Key:
+        return "key " + QKeySequence(event.key).toString().toStdString() + " (" + event.what + ")";
+    case Event::CloseBox:
+        return "close box (" + event.what + ")";
+    case Event::Tick:
+        return "timer tick (" + event.what + ")";
+    }
+    return event.what;
+}
+
+int Driver::Run()
+{
+    std::cout << "random_play: seed " << options_.seed << ", " << options_.events
+              << " events (replay with --seed " << options_.seed << ")" << std::endl;
+    QElapsedTimer clock;
+    clock.start();
+    Start();
+    for (long number = 1; number <= options_.events; ++number) {
+        if (QApplication::activeModalWidget() != nullptr) {
+            std::cout << "FAILED: seed " << options_.seed << ", event " << number
+                      << ": a dialog is still open" << std::endl;
+            return 1;
+        }
+        Event event = Next();
+        const std::optional<TPoint> tangramPoint = Deliver(event);
+        std::string failure = answerer_.Failure();
+        if (failure.empty() && !application_->Terminated()) {
+            failure = checker_.Check(tangramPoint);
+        }
+        if (!failure.empty()) {
+            std::cout << "FAILED: seed " << options_.seed << ", event " << number << " ("
+                      << Describe(event) << "): " << failure << std::endl;
+            Stop();
+            return 1;
+        }
+        if (application_->Terminated()) {
+            ++restarts_;
+            Stop();
+            Start();
+        }
+    }
+    Stop();
+    Report(options_.events, static_cast<double>(clock.elapsed()) / 1000);
+    return 0;
+}
+
+void Driver::Report(long events, double seconds) const
+{
+    std::printf("random_play: %ld events in %.1f s, %.0f events per second\n", events, seconds,
+                seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
+    std::printf("restarts: %d\ndialogs answered: %d\n", restarts_, answerer_.Answered());
+    for (const auto& [text, count] : answerer_.Seen()) {
+        std::printf("  %5d x %s\n", count, text.c_str());
+    }
+    std::printf("events per window:");
+    for (const auto& [window, count] : perWindow_) {
+        std::printf(" %s %ld,", window.c_str(), count);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+QtMessageHandler defaultMessages = nullptr;
+
+// The offscreen platform cannot raise a window or grab the keyboard; the toolkit keeps its own
+// stacking order, and the grab is the dialogs' business.
+void Messages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support"))) {
+        defaultMessages(type, context, message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << "usage: random_play [--seed N] [--events N] [--demo FOLDER]\n";
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No sound server: the player takes its silent output.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/karunia-random-play");
+    defaultMessages = qInstallMessageHandler(Messages);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    std::mt19937_64 setup(options->seed);
+    const Workspace workspace(options->demo, setup);
+    Driver driver(*options, workspace);
+    return driver.Run();
+}
