@@ -21,8 +21,7 @@ void AddControl(std::vector<Place>& places, const std::string& name, const TCont
                 double weight)
 {
     if (control->Visible()) {
-        const TRect r = control->BoundsRect();
-        places.push_back({name, QRect(r.Left, r.Top, r.Width(), r.Height()), weight});
+        places.push_back({name, ToQRect(control->BoundsRect()), weight});
     }
 }
 

@@ -96,6 +96,7 @@ struct Event
     Qt::KeyboardModifiers modifiers;
     int piece = 0; // a press on a tangram piece, found where it lies when the press is made
     bool whereTheMouseIs = false; // a release where the press before it was found
+    int group = 0;                // the events that go with a press on this piece
     std::string what;
 };
 
@@ -108,6 +109,7 @@ Event Mouse(Event::Kind kind, TForm* aim, QPoint at, Qt::MouseButton button = Qt
     event.at = at;
     event.button = button;
     event.piece = piece;
+    event.group = piece;
     event.what = std::move(what);
     return event;
 }
@@ -324,32 +326,44 @@ void Driver::PlanClick(TForm* form)
     plan_.push_back(release);
 }
 
-// Turns a tangram piece towards the chosen figure's angle and drags it to its height there,
-// sometimes followed by the check: random presses alone would never build a figure.
+// Builds the chosen figure: each piece turned to its angle and dragged to its height, then
+// the check; random presses alone would hardly ever build one. Pieces turned past their angle
+// are dealt anew first.
 void Driver::PlanBuild()
 {
-    const int n = Between(1, PieceCount);
     const TFigureRow& row = Figure(Tangram.SelectedFigure);
-    const int turns = (TargetAngle(row, n) - Tangram.PieceAngle[n]) / 45;
-    for (int i = 0; i < turns && i < 8; ++i) {
-        plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::RightButton, n, "piece to turn"));
-        Event release = Plain(Event::Release);
-        release.aim = Form5;
-        release.button = Qt::RightButton;
-        release.whereTheMouseIs = true;
-        plan_.push_back(release);
+    bool deal = false;
+    for (int n = 1; n <= PieceCount; ++n) {
+        deal = deal || Tangram.PieceAngle[n] > TargetAngle(row, n);
     }
-    plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::LeftButton, n, "piece to place"));
-    const QPoint target(70 + 65 * (n - 1), TargetY(row, n));
-    plan_.push_back(Mouse(Event::Move, Form5, target + QPoint(20, -30)));
-    plan_.push_back(Mouse(Event::Move, Form5, target));
-    plan_.push_back(Mouse(Event::Release, Form5, target, Qt::LeftButton));
-    if (Chance() < 0.3) {
-        const QRect check = Form5->BitBtn1->geometry();
+    if (deal) {
+        const QRect newGame = ToQRect(Form5->Image5->BoundsRect());
         plan_.push_back(
-            Mouse(Event::Press, Form5, PointIn(check), Qt::LeftButton, 0, "check button"));
-        plan_.push_back(Mouse(Event::Release, Form5, check.center(), Qt::LeftButton));
+            Mouse(Event::Press, Form5, newGame.center(), Qt::LeftButton, 0, "new-game picture"));
+        plan_.push_back(Mouse(Event::Release, Form5, newGame.center(), Qt::LeftButton));
     }
+    for (int n = 1; n <= PieceCount; ++n) {
+        const int angle = deal ? PieceTable[n].StartAngle : Tangram.PieceAngle[n];
+        const int turns = std::clamp((TargetAngle(row, n) - angle) / 45, 0, 8);
+        for (int i = 0; i < turns; ++i) {
+            plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::RightButton, n, "piece to turn"));
+            Event release = Mouse(Event::Release, Form5, {}, Qt::RightButton);
+            release.whereTheMouseIs = true;
+            release.group = n;
+            plan_.push_back(release);
+        }
+        plan_.push_back(Mouse(Event::Press, Form5, {}, Qt::LeftButton, n, "piece to place"));
+        const QPoint target(70 + 65 * (n - 1), TargetY(row, n));
+        for (const QPoint at : {target + QPoint(20, -30), target}) {
+            plan_.push_back(Mouse(Event::Move, Form5, at));
+            plan_.back().group = n;
+        }
+        plan_.push_back(Mouse(Event::Release, Form5, target, Qt::LeftButton));
+        plan_.back().group = n;
+    }
+    const QRect check = Form5->BitBtn1->geometry();
+    plan_.push_back(Mouse(Event::Press, Form5, PointIn(check), Qt::LeftButton, 0, "check button"));
+    plan_.push_back(Mouse(Event::Release, Form5, check.center(), Qt::LeftButton));
 }
 
 // A board a few slides from solved, so that random presses can finish the picture and reach
@@ -429,7 +443,7 @@ Event Driver::Next()
             PlanBuild();
             return Next();
         }
-    } else if (r < 0.785) {
+    } else if (r < 0.79) {
         if (top == Form4 && TileWidth > 0) {
             PlanNearlySolvedPuzzle();
         }
@@ -490,7 +504,10 @@ std::optional<TPoint> Driver::Deliver(Event& event)
             PiecePixel(event.piece, QRect(Tangram.PieceX[event.piece] - 40,
                                           Tangram.PieceY[event.piece] - 40, 80, 80));
         if (!pixel) {
-            plan_.clear();
+            // The rest of what was meant for this piece goes too.
+            while (!plan_.empty() && plan_.front().group == event.piece) {
+                plan_.pop_front();
+            }
             event.what += " (not found: nothing pressed)";
             return std::nullopt;
         }
