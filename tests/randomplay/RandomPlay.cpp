@@ -11,6 +11,7 @@
 #include "Karunia.h"
 #include "MMSystem.h"
 #include "Places.h"
+#include "Rtl.h"
 #include "Settle.h"
 #include "Timer.h"
 #include "Unit1.h"
@@ -138,6 +139,15 @@ const int kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_Re
                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_0,
                      Qt::Key_5,      Qt::Key_9,        Qt::Key_A,     Qt::Key_Y,      Qt::Key_N};
 
+// The program's clock during a run: it moves with the events, so a replay of a seed deals the
+// same boards and layouts.
+std::int64_t replayNanoseconds = 0;
+
+std::int64_t ReplayClock()
+{
+    return replayNanoseconds += 1'000'003; // two reseeds in a row still differ
+}
+
 // The game state a fresh process starts with: a restart in this process must not inherit any.
 void ForgetGames()
 {
@@ -209,6 +219,8 @@ void Driver::Start()
     application_ = std::make_unique<TApplication>("karunia");
     application_->Initialize();
     CreateForms();
+    // The ticks come from the driver; a tick by the wall clock would make a replay differ.
+    Form3->Timer1->SetInterval(24 * 3600 * 1000);
     Form1->Show();
     Settle();
     checker_.Restart();
@@ -474,7 +486,9 @@ void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, Q
 {
     QWindow* window = form->windowHandle();
     // Quick enough now and then for a second press to make a double click.
-    timestamp_ += Between(40, 400);
+    const int step = Between(40, 400);
+    timestamp_ += step;
+    replayNanoseconds += std::int64_t{step} * 1'000'000;
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), held_, button, type, Qt::NoModifier,
                         timestamp_);
     lastForm_ = form;
@@ -599,6 +613,11 @@ int Driver::Run()
 {
     std::cout << "random_play: seed " << options_.seed << ", " << options_.events
               << " events (replay with --seed " << options_.seed << ")" << std::endl;
+    // A time of day of the seed's own, the same at every replay.
+    replayNanoseconds =
+        (std::int64_t{1'780'000'000} + static_cast<std::int64_t>(options_.seed % 86'400)) *
+        1'000'000'000;
+    ClockNanoseconds = ReplayClock;
     QElapsedTimer clock;
     clock.start();
     Start();
