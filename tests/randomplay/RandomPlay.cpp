@@ -540,7 +540,10 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         at = form->mapFromGlobal(event.aim->mapToGlobal(event.at));
     }
     ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
-    event.what = FormName(form) + ": " + event.what;
+    const std::string aimed = event.what.empty() ? std::string() : " " + event.what;
+    event.what = FormName(form) + (event.aim != form && !event.aim.isNull()
+                                       ? ", aimed at " + FormName(event.aim) + aimed
+                                       : aimed);
     switch (event.kind) {
     case Event::Press:
         if (held_.testFlag(event.button)) {
@@ -594,17 +597,17 @@ std::string Describe(const Event& event)
         " at (" + std::to_string(event.at.x()) + ", " + std::to_string(event.at.y()) + ")";
     switch (event.kind) {
     case Event::Press:
-        return std::string(ButtonName(event.button)) + " press" + at + " on " + event.what;
+        return std::string(ButtonName(event.button)) + " press" + at + " in " + event.what;
     case Event::Release:
-        return std::string(ButtonName(event.button)) + " release" + at + " (" + event.what + ")";
+        return std::string(ButtonName(event.button)) + " release" + at + " in " + event.what;
     case Event::Move:
-        return "move" + at + " (" + event.what + ")";
+        return "move" + at + " in " + event.what;
     case Event::Key:
-        return "key " + QKeySequence(event.key).toString().toStdString() + " (" + event.what + ")";
+        return "key " + QKeySequence(event.key).toString().toStdString() + " to " + event.what;
     case Event::CloseBox:
-        return "close box (" + event.what + ")";
+        return "close box of " + event.what;
     case Event::Tick:
-        return "timer tick (" + event.what + ")";
+        return "catch-me timer tick";
     }
     return event.what;
 }
