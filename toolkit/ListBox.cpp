@@ -76,9 +76,13 @@ void TListBox::SetItemIndex(int index)
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const
 {
-    // One item stays selected, the current one: no Ctrl+click or Ctrl+Space takes it away.
+    // One item stays selected, the current one: no Ctrl+click or Ctrl+Space takes it away, nor
+    // a press on the blank space below the items or a drag off the list.
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
     const auto command = QListWidget::selectionCommand(index, event);
-    if (command == QItemSelectionModel::NoUpdate || !index.isValid()) {
+    if (command == QItemSelectionModel::NoUpdate) {
         return command;
     }
     return QItemSelectionModel::ClearAndSelect;
