@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -32,7 +33,7 @@ std::string FirstLine(const QDialog& dialog)
 
 } // namespace
 
-DialogAnswerer::DialogAnswerer(std::mt19937_64& random) : random_(random)
+DialogAnswerer::DialogAnswerer(std::mt19937_64& random, bool trace) : random_(random), trace_(trace)
 {
     qApp->installEventFilter(this);
 }
@@ -48,6 +49,9 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog != nullptr && dialog->isModal()) {
             ++seen_[FirstLine(*dialog)];
+            if (trace_) {
+                std::cout << "  dialog: " << FirstLine(*dialog) << std::endl;
+            }
             QPointer<QDialog> guarded(dialog);
             // Inside the box's own loop, once it is up.
             QTimer::singleShot(0, this, [this, guarded] { Answer(guarded, 1); });

@@ -15,7 +15,8 @@ class QDialog;
 class DialogAnswerer : public QObject
 {
 public:
-    explicit DialogAnswerer(std::mt19937_64& random);
+    // With trace, each box's first line is printed as it shows.
+    DialogAnswerer(std::mt19937_64& random, bool trace);
     ~DialogAnswerer() override;
 
     int Answered() const { return answered_; }
@@ -31,6 +32,7 @@ private:
     void Answer(const QPointer<QDialog>& dialog, int attempt);
 
     std::mt19937_64& random_;
+    bool trace_;
     int answered_ = 0;
     std::map<std::string, int> seen_;
     std::string failure_;

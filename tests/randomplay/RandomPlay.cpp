@@ -2,7 +2,9 @@
 // close boxes and timer ticks from a seeded generator, every dialog answered at once, and the
 // games' state checked after every event. A failure names the seed, the event and what broke.
 //
-//   random_play [--seed N] [--events N] [--demo FOLDER]
+//   random_play [--seed N] [--events N] [--demo FOLDER] [--trace]
+//
+// --trace prints every event as it is sent, and each dialog's first line as it shows.
 
 #include "Application.h"
 #include "Buttons.h"
@@ -42,6 +44,7 @@ struct Options
     std::uint64_t seed = 0;
     long events = 10000;
     std::string demo = KARUNIA_DEMO_DIR;
+    bool trace = false;
 };
 
 bool ParseNumber(const char* text, auto& value)
@@ -57,6 +60,10 @@ std::optional<Options> Parse(int argc, char** argv)
     options.seed = std::random_device{}();
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--trace") {
+            options.trace = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (value == nullptr) {
             return std::nullopt;
@@ -163,7 +170,8 @@ class Driver
 {
 public:
     Driver(const Options& options, const Workspace& workspace)
-        : options_(options), random_(options.seed), answerer_(random_), checker_(workspace.Tunes())
+        : options_(options), random_(options.seed), answerer_(random_, options.trace),
+          checker_(workspace.Tunes())
     {
     }
 
@@ -632,6 +640,9 @@ int Driver::Run()
         }
         Event event = Next();
         const std::optional<TPoint> tangramPoint = Deliver(event);
+        if (options_.trace) {
+            std::cout << number << ": " << Describe(event) << std::endl;
+        }
         std::string failure = answerer_.Failure();
         if (failure.empty() && !application_->Terminated()) {
             failure = checker_.Check(tangramPoint);
@@ -686,7 +697,7 @@ int main(int argc, char** argv)
 {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: random_play [--seed N] [--events N] [--demo FOLDER]\n";
+        std::cerr << "usage: random_play [--seed N] [--events N] [--demo FOLDER] [--trace]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
