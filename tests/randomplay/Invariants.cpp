@@ -237,7 +237,8 @@ std::string InvariantChecker::CheckPlayer() const
     if (sorted != tunes_) {
         return Text("player: ", items.size(), " items listed for ", tunes_.size(), " tunes");
     }
-    if (list.ItemIndex() < -1 || list.ItemIndex() >= list.Count()) {
+    // Once listed, a tune stays current: the label and Play read it.
+    if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Count()) {
         return Text("player: current item ", list.ItemIndex(), " of ", list.Count());
     }
     if (std::find(items.begin(), items.end(), Form6->Label1->Caption()) == items.end()) {
