@@ -284,6 +284,13 @@ TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
         Settle();
         EXPECT_GE(list->ItemIndex(), 0);
     }
+    // An arrow key during a drag moves the current item; the release keeps it.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
+    QTest::mouseMove(view, list->visualItemRect(list->item(3)).center());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    Settle();
+    EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_TRUE(answer.seen.empty()) << answer.seen.front().text;
 }
 
