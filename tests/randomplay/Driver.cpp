@@ -375,6 +375,11 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         }
         at = form->mapFromGlobal(event.aim->mapToGlobal(event.at));
     }
+    // A button goes down only when up, and up only when down.
+    if ((event.kind == Event::Press && held_.testFlag(event.button)) ||
+        (event.kind == Event::Release && !held_.testFlag(event.button))) {
+        return std::nullopt;
+    }
     ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
     const std::string aimed = event.what.empty() ? std::string() : " " + event.what;
     event.what = FormName(form) + (event.aim != form && !event.aim.isNull()
@@ -382,9 +387,6 @@ std::optional<TPoint> Driver::Deliver(Event& event)
                                        : aimed);
     switch (event.kind) {
     case Event::Press:
-        if (held_.testFlag(event.button)) {
-            return std::nullopt; // the same button cannot go down twice
-        }
         if (held_ == Qt::NoButton) {
             if (form != TopForm()) {
                 // A press on a window below brings it to the front first.
@@ -397,9 +399,6 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         SendMouse(form, QEvent::MouseButtonPress, event.button, at);
         break;
     case Event::Release:
-        if (!held_.testFlag(event.button)) {
-            return std::nullopt;
-        }
         if (event.whereTheMouseIs && lastForm_ == form) {
             at = lastPoint_;
         }
@@ -420,12 +419,14 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         break;
     }
     event.at = at;
+    event.sent = true;
     Settle();
     if (isMouse && form == Form5) {
         return TPoint{at.x(), at.y()};
     }
     return std::nullopt;
 }
+
 int Driver::Run()
 {
     std::cout << "random_play: seed " << options_.seed << ", " << options_.events
@@ -438,7 +439,7 @@ int Driver::Run()
     QElapsedTimer clock;
     clock.start();
     Start();
-    for (long number = 1; number <= options_.events; ++number) {
+    for (long number = 1; number <= options_.events;) {
         if (QApplication::activeModalWidget() != nullptr) {
             std::cout << "FAILED: seed " << options_.seed << ", event " << number
                       << ": a dialog is still open" << std::endl;
@@ -446,6 +447,9 @@ int Driver::Run()
         }
         Event event = Next();
         const std::optional<TPoint> tangramPoint = Deliver(event);
+        if (!event.sent) {
+            continue; // planned, but there was nothing to send it to
+        }
         if (options_.trace) {
             std::cout << number << ": " << Describe(event) << std::endl;
         }
@@ -464,6 +468,7 @@ int Driver::Run()
             Stop();
             Start();
         }
+        ++number;
     }
     Stop();
     Report(options_.events, static_cast<double>(clock.elapsed()) / 1000);

@@ -28,6 +28,7 @@ struct Event
     int piece = 0; // a press on a tangram piece, found where it lies when the press is made
     bool whereTheMouseIs = false; // a release where the press before it was found
     int group = 0;                // the events that go with a press on this piece
+    bool sent = false;
     std::string what;
 };
 
