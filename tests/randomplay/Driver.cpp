@@ -318,14 +318,15 @@ std::optional<QPoint> Driver::PiecePixel(int piece, const QRect& around)
     return std::nullopt;
 }
 
-void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at)
+void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                       Qt::KeyboardModifiers modifiers)
 {
     QWindow* window = form->windowHandle();
     // Quick enough now and then for a second press to make a double click.
     const int step = Between(40, 400);
     timestamp_ += step;
     replayNanoseconds += std::int64_t{step} * 1'000'000;
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held_, button, type, Qt::NoModifier,
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held_, button, type, modifiers,
                         timestamp_);
     lastForm_ = form;
     lastPoint_ = at;
@@ -380,6 +381,12 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         (event.kind == Event::Release && !held_.testFlag(event.button))) {
         return std::nullopt;
     }
+    // Now and then a hand rests on Shift, Ctrl or Alt.
+    if (const double r = Chance(); r < 0.08) {
+        event.modifiers = r < 0.03   ? Qt::ShiftModifier
+                          : r < 0.06 ? Qt::ControlModifier
+                                     : Qt::AltModifier;
+    }
     ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
     const std::string aimed = event.what.empty() ? std::string() : " " + event.what;
     event.what = FormName(form) + (event.aim != form && !event.aim.isNull()
@@ -396,17 +403,17 @@ std::optional<TPoint> Driver::Deliver(Event& event)
             grab_ = form;
         }
         held_ |= event.button;
-        SendMouse(form, QEvent::MouseButtonPress, event.button, at);
+        SendMouse(form, QEvent::MouseButtonPress, event.button, at, event.modifiers);
         break;
     case Event::Release:
         if (event.whereTheMouseIs && lastForm_ == form) {
             at = lastPoint_;
         }
         held_ &= ~Qt::MouseButtons(event.button);
-        SendMouse(form, QEvent::MouseButtonRelease, event.button, at);
+        SendMouse(form, QEvent::MouseButtonRelease, event.button, at, event.modifiers);
         break;
     case Event::Move:
-        SendMouse(form, QEvent::MouseMove, Qt::NoButton, at);
+        SendMouse(form, QEvent::MouseMove, Qt::NoButton, at, event.modifiers);
         break;
     case Event::Key:
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(event.key), event.modifiers);

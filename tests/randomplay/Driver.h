@@ -53,7 +53,8 @@ private:
     void PlanBuild();
     void PlanNearlySolvedPuzzle();
     std::optional<TPoint> Deliver(Event& event);
-    void SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                   Qt::KeyboardModifiers modifiers);
     std::optional<QPoint> PiecePixel(int piece, const QRect& around);
 
     double Chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }

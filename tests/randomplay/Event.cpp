@@ -18,6 +18,14 @@ const char* ButtonName(Qt::MouseButton button)
     }
 }
 
+std::string Held(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers.testFlag(Qt::ShiftModifier)     ? "Shift+"
+           : modifiers.testFlag(Qt::ControlModifier) ? "Ctrl+"
+           : modifiers.testFlag(Qt::AltModifier)     ? "Alt+"
+                                                     : "";
+}
+
 } // namespace
 
 Event Mouse(Event::Kind kind, TForm* aim, QPoint at, Qt::MouseButton button, int piece,
@@ -47,13 +55,16 @@ std::string Describe(const Event& event)
         " at (" + std::to_string(event.at.x()) + ", " + std::to_string(event.at.y()) + ")";
     switch (event.kind) {
     case Event::Press:
-        return std::string(ButtonName(event.button)) + " press" + at + " in " + event.what;
+        return Held(event.modifiers) + ButtonName(event.button) + " press" + at + " in " +
+               event.what;
     case Event::Release:
-        return std::string(ButtonName(event.button)) + " release" + at + " in " + event.what;
+        return Held(event.modifiers) + ButtonName(event.button) + " release" + at + " in " +
+               event.what;
     case Event::Move:
-        return "move" + at + " in " + event.what;
+        return Held(event.modifiers) + "move" + at + " in " + event.what;
     case Event::Key:
-        return "key " + QKeySequence(event.key).toString().toStdString() + " to " + event.what;
+        return "key " + Held(event.modifiers) + QKeySequence(event.key).toString().toStdString() +
+               " to " + event.what;
     case Event::CloseBox:
         return "close box of " + event.what;
     case Event::Tick:
