@@ -427,6 +427,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
     }
     event.at = at;
     event.sent = true;
+    event.receiver = form;
     Settle();
     if (isMouse && form == Form5) {
         return TPoint{at.x(), at.y()};
@@ -471,6 +472,14 @@ int Driver::Run()
             return 1;
         }
         if (application_->Terminated()) {
+            // Only the title's end picture (a release on it) and its close box end the program.
+            const bool title = event.receiver == Form1;
+            if (!title || (event.kind != Event::Release && event.kind != Event::CloseBox)) {
+                std::cout << "FAILED: seed " << options_.seed << ", event " << number << " ("
+                          << Describe(event) << "): the program ended" << std::endl;
+                Stop();
+                return 1;
+            }
             ++restarts_;
             Stop();
             Start();

@@ -29,6 +29,7 @@ struct Event
     bool whereTheMouseIs = false; // a release where the press before it was found
     int group = 0;                // the events that go with a press on this piece
     bool sent = false;
+    QPointer<TForm> receiver; // the window it went to, once sent
     std::string what;
 };
 
