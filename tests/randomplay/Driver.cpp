@@ -47,6 +47,7 @@ void ForgetGames()
     CatchMe = CatchMeState{};
     waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
 }
+
 } // namespace
 
 void Driver::Start()
