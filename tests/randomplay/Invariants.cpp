@@ -180,6 +180,43 @@ std::string InvariantChecker::CheckPuzzle() const
         return Text("puzzle: tiles of ", TileWidth, " x ", TileHeight, " for a picture of ",
                     PuzzleBitmap->Width(), " x ", PuzzleBitmap->Height());
     }
+    return CheckPuzzleScreen();
+}
+
+// Each tile in view shows its piece of the picture, at the middle of its cell.
+std::string InvariantChecker::CheckPuzzleScreen() const
+{
+    if (!Form4->isVisible() || TileWidth <= 0 || TileHeight <= 0) {
+        return {};
+    }
+    const TImage* pictures[] = {Form4->Image1,  Form4->Image2,  Form4->Image3,  Form4->Image4,
+                                Form4->Image5,  Form4->Image6,  Form4->Image7,  Form4->Image8,
+                                Form4->Image9,  Form4->Image10, Form4->Image11, Form4->Image12,
+                                Form4->Image13, Form4->Image14};
+    for (int row = 1; row <= 4; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            const int v = Board.At(row, col);
+            const TPoint middle{(col - 1) * TileWidth + TileWidth / 2,
+                                (row - 1) * TileHeight + TileHeight / 2};
+            const bool covered =
+                std::any_of(std::begin(pictures), std::end(pictures), [&](const TImage* picture) {
+                    return picture->Visible() && picture->BoundsRect().Contains(middle);
+                });
+            if (v == 0 || covered || middle.X >= Form4->ClientWidth() ||
+                middle.Y >= Form4->ClientHeight()) {
+                continue;
+            }
+            const TPicturePlace piece = PieceOf(v);
+            const TColor expected = PuzzleBitmap->Canvas->Pixels(
+                piece.Column * TileWidth + TileWidth / 2, piece.Row * TileHeight + TileHeight / 2);
+            const TColor shown = Form4->Canvas->Pixels(middle.X, middle.Y);
+            if (shown != expected) {
+                return Text("puzzle: the cell at row ", row, ", column ", col, " shows ",
+                            ColorToString(shown), " where tile ", v, " has ",
+                            ColorToString(expected), ": ", BoardText(Board));
+            }
+        }
+    }
     return {};
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     std::string CheckPuzzle() const;
+    std::string CheckPuzzleScreen() const;
     std::string CheckCatchMe() const;
     std::string CheckTangram(const std::optional<TPoint>& tangramPoint) const;
     std::string CheckPlayer() const;
