@@ -464,7 +464,7 @@ int Driver::Run()
         }
         std::string failure = answerer_.Failure();
         if (failure.empty() && !application_->Terminated()) {
-            failure = checker_.Check(tangramPoint);
+            failure = checker_.Check(tangramPoint, event.kind == Event::Tick);
         }
         if (!failure.empty()) {
             std::cout << "FAILED: seed " << options_.seed << ", event " << number << " ("

@@ -156,13 +156,13 @@ void InvariantChecker::Restart()
     tangram_ = Tangram;
 }
 
-std::string InvariantChecker::Check(const std::optional<TPoint>& tangramPoint)
+std::string InvariantChecker::Check(const std::optional<TPoint>& tangramPoint, bool afterTick)
 {
     if (!Form1->isVisible()) {
         return "the title window is hidden while the program runs";
     }
     for (const std::string& failure :
-         {CheckPuzzle(), CheckCatchMe(), CheckTangram(tangramPoint), CheckPlayer()}) {
+         {CheckPuzzle(), CheckCatchMe(afterTick), CheckTangram(tangramPoint), CheckPlayer()}) {
         if (!failure.empty()) {
             return failure;
         }
@@ -220,7 +220,7 @@ std::string InvariantChecker::CheckPuzzleScreen() const
     return {};
 }
 
-std::string InvariantChecker::CheckCatchMe() const
+std::string InvariantChecker::CheckCatchMe(bool afterTick) const
 {
     const CatchMeState& s = CatchMe;
     // The score is shown and the counters cleared inside the tenth press.
@@ -230,6 +230,13 @@ std::string InvariantChecker::CheckCatchMe() const
     if (s.FaceX < 0 || s.FaceX >= Form3->ClientWidth() - 10 || s.FaceY < 0 ||
         s.FaceY >= Form3->ClientHeight() - 10) {
         return Text("catch-me: the face at (", s.FaceX, ", ", s.FaceY, ")");
+    }
+    // A jump draws the face where the game says it is: yellow between its eyes and its edge,
+    // where that lies inside the window (a face may jump partly off the right or bottom edge).
+    const TPoint yellow{s.FaceX + 15, s.FaceY + 6};
+    if (afterTick && yellow.X < Form3->ClientWidth() && yellow.Y < Form3->ClientHeight() &&
+        Form3->Canvas->Pixels(yellow.X, yellow.Y) != clYellow) {
+        return Text("catch-me: no face at (", s.FaceX, ", ", s.FaceY, ") after the jump");
     }
     const bool playing = Form3->Timer1->Enabled();
     if (Form3->Image1->Visible() == playing || Form3->Image3->Visible() == playing) {

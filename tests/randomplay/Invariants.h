@@ -30,13 +30,14 @@ public:
 
     // The program has just been started: what it holds now is the baseline.
     void Restart();
-    // After one event; tangramPoint is where it reached the tangram window, if it did.
-    std::string Check(const std::optional<TPoint>& tangramPoint);
+    // After one event; tangramPoint is where it reached the tangram window, if it did, and
+    // afterTick says it was a tick of the catch-me timer.
+    std::string Check(const std::optional<TPoint>& tangramPoint, bool afterTick);
 
 private:
     std::string CheckPuzzle() const;
     std::string CheckPuzzleScreen() const;
-    std::string CheckCatchMe() const;
+    std::string CheckCatchMe(bool afterTick) const;
     std::string CheckTangram(const std::optional<TPoint>& tangramPoint) const;
     std::string CheckPlayer() const;
 
