@@ -11,7 +11,6 @@
 #include "Unit6.h"
 
 #include <QRegion>
-#include <QTime>
 #include <string>
 
 TForm5* Form5 = nullptr;
@@ -177,8 +176,7 @@ void DrawParallelogram(int x, int y, int n)
 void ScatterPieces()
 {
     TProgramRandom random;
-    const int now = QTime::currentTime().msecsSinceStartOfDay();
-    ScatterPieces(Tangram, static_cast<std::uint32_t>(now), random);
+    ScatterPieces(Tangram, MillisecondsSinceMidnight(), random);
 }
 
 TForm5::TForm5() : TForm(1024, 729)

@@ -76,9 +76,13 @@ void TListBox::SetItemIndex(int index)
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const
 {
-    // One item stays selected, the current one: no Ctrl+click or Ctrl+Space takes it away.
+    // One item stays selected, the current one: no Ctrl+click or Ctrl+Space takes it away, nor
+    // a press on the blank space below the items or a drag off the list.
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
     const auto command = QListWidget::selectionCommand(index, event);
-    if (command == QItemSelectionModel::NoUpdate || !index.isValid()) {
+    if (command == QItemSelectionModel::NoUpdate) {
         return command;
     }
     return QItemSelectionModel::ClearAndSelect;
@@ -95,7 +99,9 @@ void TListBox::mousePressEvent(QMouseEvent* event)
         rowAtPress_ = ItemIndex();
     }
     leftHeld_ = true;
+    const int selected = ItemIndex();
     QListWidget::mousePressEvent(event);
+    KeepSelected(selected);
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -109,7 +115,9 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    const int selected = ItemIndex();
     QListWidget::mouseMoveEvent(event);
+    KeepSelected(selected);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event)
@@ -119,7 +127,9 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     leftHeld_ = false;
+    const int selected = ItemIndex();
     QListWidget::mouseReleaseEvent(event);
+    KeepSelected(selected);
     if (ItemIndex() != rowAtPress_ || indexAt(event->position().toPoint()).isValid()) {
         Click();
     }
@@ -129,8 +139,18 @@ void TListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
+    KeepSelected(before);
     if (ItemIndex() != before) {
         Click();
+    }
+}
+
+void TListBox::KeepSelected(int before)
+{
+    // The view drops the selection on some mixes of drags and keys (a release after a key
+    // moved the current item during a drag, say); the item chosen last stays chosen.
+    if (before >= 0 && ItemIndex() < 0) {
+        setCurrentRow(before);
     }
 }
 

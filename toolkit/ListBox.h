@@ -40,6 +40,8 @@ protected:
 
 private:
     void Click();
+    // Gives the selection back to the item selected before an event, when the event took it.
+    void KeepSelected(int before);
     int itemHeight_;
     int rowAtPress_ = -1;
     bool leftHeld_ = false;

@@ -2,14 +2,35 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 std::uint32_t RandSeed = 0;
 
+namespace {
+
+std::int64_t SystemNanoseconds()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+
+} // namespace
+
+std::int64_t (*ClockNanoseconds)() = SystemNanoseconds;
+
+std::uint32_t MillisecondsSinceMidnight()
+{
+    const std::int64_t nanoseconds = ClockNanoseconds();
+    const std::time_t seconds = static_cast<std::time_t>(nanoseconds / 1'000'000'000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return static_cast<std::uint32_t>(secondOfDay * 1000 + nanoseconds / 1'000'000 % 1000);
+}
+
 void Randomize()
 {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const auto ticks = static_cast<std::uint64_t>(ClockNanoseconds());
     RandSeed = static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 

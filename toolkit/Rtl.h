@@ -7,6 +7,12 @@
 // State of the one generator of the program; tests set it for an exact sequence.
 extern std::uint32_t RandSeed;
 
+// The clock the generator is reseeded from: nanoseconds since the epoch. A test may put its
+// own clock here, so that a run of the program repeats exactly.
+extern std::int64_t (*ClockNanoseconds)();
+// Milliseconds since local midnight by that clock.
+std::uint32_t MillisecondsSinceMidnight();
+
 // Reseeds the generator from the clock (nanoseconds, so two shuffles in a row differ).
 void Randomize();
 // A uniformly drawn integer from 0 to n - 1; 0 when n is not positive.

@@ -264,6 +264,37 @@ TEST_F(Form6Test, ArrowKeysPlayEachItemThatBecomesCurrent)
     EXPECT_TRUE(answer.seen.empty());
 }
 
+TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
+{
+    MakeTunes();
+    Create();
+    ModalAnswer answer("OK");
+    TListBox* list = Form6->ListBox1;
+    QWidget* view = list->viewport();
+    ClickItem(2);
+    // Five items leave blank space at the bottom of the list.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
+    Settle();
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(Label(), "b tune.MP3");
+    const QPoint onItem = list->visualItemRect(list->item(1)).center();
+    for (const QPoint off : {QPoint(onItem.x(), -20), QPoint(-30, onItem.y())}) {
+        QTest::mousePress(view, Qt::LeftButton, {}, onItem);
+        QTest::mouseMove(view, off);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, off);
+        Settle();
+        EXPECT_GE(list->ItemIndex(), 0);
+    }
+    // An arrow key during a drag moves the current item; the release keeps it.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
+    QTest::mouseMove(view, list->visualItemRect(list->item(3)).center());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    Settle();
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_TRUE(answer.seen.empty()) << answer.seen.front().text;
+}
+
 TEST_F(Form6Test, PlayedToTheEndTheCaptionStaysStopAndNothingElseStarts)
 {
     MakeTunes();

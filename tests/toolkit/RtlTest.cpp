@@ -1,7 +1,10 @@
 #include "Rtl.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 TEST(Round, GoesHalfToEven)
 {
@@ -54,6 +57,23 @@ TEST(Randomize, ReseedsDifferentlyEachTime)
     const auto first = RandSeed;
     Randomize();
     EXPECT_NE(RandSeed, first);
+}
+
+TEST(Randomize, ReadsTheClockItIsGiven)
+{
+    // A day and 1 h 2 min 3.456 s after the epoch, in UTC.
+    static constexpr std::int64_t kAt = (86400 + 3723) * 1'000'000'000LL + 456'789'000;
+    const auto previous = ClockNanoseconds;
+    ClockNanoseconds = [] { return kAt; };
+    const std::string zone = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    Randomize();
+    EXPECT_EQ(RandSeed, static_cast<std::uint32_t>(kAt ^ (kAt >> 32)));
+    EXPECT_EQ(MillisecondsSinceMidnight(), 3'723'456u);
+    zone.empty() ? ::unsetenv("TZ") : ::setenv("TZ", zone.c_str(), 1);
+    ::tzset();
+    ClockNanoseconds = previous;
 }
 
 TEST(IntToStr, IsTheDecimalText)
