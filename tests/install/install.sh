@@ -103,57 +103,24 @@ check "its entry's Exec" "/usr/bin/karunia" "$(exec_program "$(entry_value "$PAC
 check "its entry's Path" "/usr/share/karunia" "$(entry_value "$PACKED" Path)"
 
 echo "== started from the entry"
-PICTURE="$FOLDER/утка.bmp" # what the first radio button loads
-read -r PW PH < <(identify -format '%w %h\n' "$PICTURE")
-TW=$((PW / 4))
-TH=$((PH / 4))
-X0=1 # the puzzle window's client area on the screen
-Y0=1
-cells() { # signatures of the sixteen cells of a picture of the board: image, left, top
-    convert "$1" -crop "$((4 * TW))x$((4 * TH))+$2+$3" +repage -crop "${TW}x${TH}" +repage \
-        -alpha off -depth 8 -format '%#\n' info:
-}
-EMPTY=$(convert -size "${TW}x${TH}" xc:white -fill white -stroke black -strokewidth 1 +antialias \
-    -draw "rectangle 0,0 $((TW - 1)),$((TH - 1))" -alpha off -depth 8 -format '%#' info:)
-mapfile -t PIECES < <(cells "$PICTURE" 0 0)
-screen_cells() {
-    import -window root "$WORK/screen.png"
-    mapfile -t CELLS < <(cells "$WORK/screen.png" "$X0" "$Y0")
-}
-empty_cell() { # index of the first empty cell on the screen, or nothing
-    local i
-    for i in "${!CELLS[@]}"; do
-        if [ "${CELLS[$i]}" == "$EMPTY" ]; then
-            echo "$i"
-            return 0
-        fi
-    done
-}
+source "$HERE/../realwindow/board.sh"
+board_picture "$FOLDER/утка.bmp" # what the first radio button loads
 
 start_karunia
 open_menu
 click 543 349 # the puzzle picture
 expect_windows "the puzzle window opens" "С О Б Е Р И" "1 1 1028 729"
 click $((X0 + 488 + 6)) $((Y0 + 16 + 12)) # RadioButton1
-empty=
-for _ in $(seq 50); do
-    screen_cells
-    empty=$(empty_cell)
-    [ -n "$empty" ] && break
-    sleep 0.1
-done
+cells_until '[ -n "$(empty_cell)" ]'
+empty=$(empty_cell)
 check_that "choosing the picture deals a board" '[ -n "$empty" ]'
 if [ -n "$empty" ]; then
     if [ $((empty % 4)) -gt 0 ]; then next=$((empty - 1)); else next=$((empty + 1)); fi
     tile=${CELLS[$next]}
     check_that "the tile beside the empty cell is a piece of the installed picture" \
-        'printf "%s\n" "${PIECES[@]}" | grep -qx "$tile"'
+        'is_piece "$tile"'
     click $((X0 + (next % 4) * TW + TW / 2)) $((Y0 + (next / 4) * TH + TH / 2))
-    for _ in $(seq 50); do
-        screen_cells
-        [ "${CELLS[$next]}" == "$EMPTY" ] && break
-        sleep 0.1
-    done
+    cells_until '[ "${CELLS[$next]}" == "$EMPTY" ]'
     check "the pressed cell becomes empty" "$EMPTY" "${CELLS[$next]}"
     check "its tile moves into the empty cell" "$tile" "${CELLS[$empty]}"
 fi
