@@ -100,7 +100,7 @@ next=600
 while [ $(($(date +%s) - STARTED)) -lt "$SECONDS_TO_RUN" ]; do
     sleep 10
     kill -0 "$PID" 2>/dev/null || { echo "The program ended during the soak" >&2; exit 1; }
-    if [ $(($(date +%s) - STARTED)) -ge "$next" ]; then
+    if [ $(($(date +%s) - STARTED)) -ge "$next" ] && [ "$next" -lt "$SECONDS_TO_RUN" ]; then
         report running
         next=$((next + 600))
     fi
