@@ -1,11 +1,12 @@
 #include "FindFile.h"
 
+#include "ScratchFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,22 +17,6 @@ namespace {
 class FindFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("karunia-find-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        previous = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
     static void MakeFile(const fs::path& name, const std::string& bytes = "x")
     {
         std::ofstream(name, std::ios::binary) << bytes;
@@ -49,8 +34,7 @@ protected:
         return names;
     }
 
-    fs::path folder;
-    fs::path previous;
+    TScratchFolder folder;
 };
 
 using Names = std::vector<std::string>;

@@ -2,6 +2,7 @@
 #include "BadFiles.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
+#include "ScratchFolder.h"
 #include "Settle.h"
 #include "Unit6.h"
 
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -56,20 +56,8 @@ class Form6Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("karunia-player-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        previous = fs::current_path();
-        fs::current_path(folder);
         waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
         application.Initialize();
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::remove_all(folder);
     }
 
     // The usual folder: two tunes, a hidden one, a broken file and a folder, in no order.
@@ -105,8 +93,7 @@ protected:
     std::string Caption() const { return Form6->SpeedButton2->Caption(); }
     std::string Label() const { return Form6->Label1->Caption(); }
 
-    fs::path folder;
-    fs::path previous;
+    TScratchFolder folder;
     MainStandIn* mainForm = nullptr;
     TApplication application{"/usr/games/karunia"};
 };

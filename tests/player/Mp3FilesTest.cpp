@@ -2,13 +2,13 @@
 #include "Errors.h"
 #include "MPlayer.h"
 #include "Mp3Stream.h"
+#include "ScratchFolder.h"
 #include "SoundOutput.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,16 +36,6 @@ std::vector<std::int16_t> DecodeAll(const std::string& path)
 class Mp3FilesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("karunia-mp3-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Write(const std::string& name, const TBytes& bytes) const
     {
         const std::string path = (folder / name).string();
@@ -53,7 +43,7 @@ protected:
         return path;
     }
 
-    fs::path folder;
+    TScratchFolder folder{TScratchFolder::LeaveCurrent};
     const TBytes tune = BadFiles::ReadFile(kStereo);
     const std::vector<std::size_t> frames = BadFiles::Mp3FrameStarts(tune);
 };

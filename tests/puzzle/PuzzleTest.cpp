@@ -2,6 +2,7 @@
 #include "BadFiles.h"
 #include "ModalAnswer.h"
 #include "Rtl.h"
+#include "ScratchFolder.h"
 #include "Settle.h"
 #include "Unit4.h"
 
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -117,9 +117,6 @@ class PuzzleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         Board = TBoard{};
         TileWidth = 0;
         TileHeight = 0;
@@ -133,7 +130,6 @@ protected:
         Form4->Show();
         Settle();
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     void Choose(int index)
     {
@@ -149,8 +145,7 @@ protected:
         ASSERT_EQ(TileWidth, 100);
     }
 
-    QTemporaryDir folder;
-    QString previous;
+    TScratchFolder folder;
     TApplication application{"/usr/games/karunia"};
     std::array<TRadioButton*, 12> buttons{};
 };

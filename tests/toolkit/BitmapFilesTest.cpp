@@ -1,9 +1,8 @@
 #include "BadFiles.h"
 #include "Errors.h"
 #include "Graphics.h"
+#include "ScratchFolder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -58,13 +57,9 @@ class BitmapFilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         BadFiles::WriteFile("good.bmp", BadFiles::Bmp(good));
         bitmap.LoadFromFile("good.bmp");
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     void ExpectInvalid(const std::string& name)
     {
@@ -87,8 +82,7 @@ protected:
         ExpectPixels(bitmap, good);
     }
 
-    QTemporaryDir folder;
-    QString previous;
+    TScratchFolder folder;
     const TPixels good = BadFiles::Shades(7, 5);
     TBitmap bitmap;
 };

@@ -1,11 +1,10 @@
 #include "Graphics.h"
 
 #include "Errors.h"
+#include "ScratchFolder.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -113,21 +112,12 @@ void ExpectShades(const TBitmap& bitmap, int width, int height)
 class BitmapTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     static void Write(const std::string& name, const std::string& bytes)
     {
         std::ofstream(std::filesystem::path(name), std::ios::binary) << bytes;
     }
 
-    QTemporaryDir folder;
-    QString previous;
+    TScratchFolder folder;
     TBitmap bitmap;
 };
 
