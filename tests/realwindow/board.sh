@@ -50,6 +50,12 @@ empty_cell() { # index of the one empty cell on the screen, or nothing
     echo "$found"
 }
 
+# A loop, not a pipe into grep -q: under pipefail, grep quitting at its first match can
+# leave the writer with SIGPIPE and fail the test at random.
 is_piece() { # cell signature: one of the picture's pieces
-    printf '%s\n' "${PIECES[@]}" | grep -qx "$1"
+    local piece
+    for piece in "${PIECES[@]}"; do
+        [ "$piece" == "$1" ] && return 0
+    done
+    return 1
 }

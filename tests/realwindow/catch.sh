@@ -71,10 +71,11 @@ check "the first tick follows a full interval" yes \
     "$([ "$elapsed" -ge 900 ] && echo yes || echo "no: $elapsed ms")"
 check "the new-game picture is gone" 0 "$(foreign_pixels_of_new_game)"
 # The outer ring's leftmost points lie at x = 214, none left of them.
+column_is_inked() { # x: some of the 25 pixels from y = 364 down are black
+    [[ "$(convert "$WORK/game.png" -crop "1x25+$1+364" +repage txt:-)" == *'#000000'* ]]
+}
 check "the rings are drawn round the middle" "yes" \
-    "$(convert "$WORK/game.png" -crop 1x25+214+364 +repage txt:- | grep -q '#000000' &&
-        ! convert "$WORK/game.png" -crop 1x25+213+364 +repage txt:- | grep -q '#000000' &&
-        echo yes || echo no)"
+    "$(column_is_inked 214 && ! column_is_inked 213 && echo yes || echo no)"
 if [ -n "${KEEP_SCREENSHOT:-}" ]; then
     cp "$WORK/game.png" "$KEEP_SCREENSHOT"
 fi
