@@ -70,10 +70,10 @@ elapsed=$((($(date +%s%N) - started) / 1000000))
 check "the first tick follows a full interval" yes \
     "$([ "$elapsed" -ge 900 ] && echo yes || echo "no: $elapsed ms")"
 check "the new-game picture is gone" 0 "$(foreign_pixels_of_new_game)"
-# The outer ring's leftmost points lie at x = 214, none left of them.
 column_is_inked() { # x: some of the 25 pixels from y = 364 down are black
     [[ "$(convert "$WORK/game.png" -crop "1x25+$1+364" +repage txt:-)" == *'#000000'* ]]
 }
+# The outer ring's leftmost points lie at x = 214, none left of them.
 check "the rings are drawn round the middle" "yes" \
     "$(column_is_inked 214 && ! column_is_inked 213 && echo yes || echo no)"
 if [ -n "${KEEP_SCREENSHOT:-}" ]; then
