@@ -4,6 +4,7 @@
 #include "Buttons.h"
 #include "Edit.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "Settle.h"
 #include "StdCtrls.h"
 
@@ -42,14 +43,14 @@ class TangramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tangram = TTangramState{};
+        ResetProgramState();
         application.Initialize();
         application.CreateForm(Form1);
         application.CreateForm(Form5);
         Form5->Show();
         Settle();
     }
-    void TearDown() override { Tangram = TTangramState{}; }
+    void TearDown() override { ResetProgramState(); }
 
     // Pieces apart from each other, none on the strip, the layout kept by repaints.
     void LaySeparately()
