@@ -8,7 +8,9 @@
 #include "Settle.h"
 #include "StdCtrls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,7 +78,15 @@ protected:
     {
         QTest::mouseRelease(Form5, button, {}, QPoint(p.X, p.Y));
     }
-    void Move(TPoint p) { QTest::mouseMove(Form5, QPoint(p.X, p.Y)); }
+    // Sent as an event: QTest::mouseMove only puts the cursor there, which sends nothing when
+    // the cursor is there already (as an earlier test may have left it).
+    void Move(TPoint p)
+    {
+        const QPointF at(p.X, p.Y);
+        QMouseEvent move(QEvent::MouseMove, at, Form5->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         {});
+        QApplication::sendEvent(Form5, &move);
+    }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     TApplication application{"/usr/games/karunia"};
