@@ -22,8 +22,14 @@ void CreateForms()
 
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
 {
-    QApplication qt(argc, argv);
-    TApplication application(argc > 0 ? argv[0] : "karunia");
+    // The program reads no command line, so Qt gets only its name: options such as -reverse,
+    // -style or -platform change nothing.
+    static char fallbackName[] = "karunia";
+    char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    int qtArgc = 1;
+    char* qtArgv[] = {name, nullptr};
+    QApplication qt(qtArgc, qtArgv);
+    TApplication application(name);
     application.Initialize();
     CreateForms();
     if (beforeRun) {
