@@ -1,13 +1,22 @@
 # Shared set-up of the two commands: Debian packages, then configure and build.
 # Sourced by play.sh and test.sh; expects ROOT to be the top of the checkout.
 
-PACKAGES=(
+# What building and playing need: play.sh installs these.
+PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core
+    qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3
+)
+
+# What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
+# build with CMake's default generator; real windows; the private sound server; the install
+# test's validators and packaging; the fuzz targets' compiler.
+TEST_PACKAGES=(
     libgtest-dev libgmock-dev
+    make
     xvfb xdotool x11-utils imagemagick
-    qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
 )
@@ -33,9 +42,15 @@ install_missing_packages() {
 }
 
 # build_tree DIR [cmake options...]
+# Configures with Ninja, or with whatever generator an earlier configure of DIR chose, and
+# builds. The options given are forced over what DIR's cache holds.
 build_tree() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir"
+    local generator=(-G Ninja)
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        generator=()
+    fi
+    cmake -S "$ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
 }

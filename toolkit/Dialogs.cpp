@@ -76,7 +76,7 @@ QStyle::StandardPixmap IconPixmap(TMessageDialog::Icon icon)
     }
 }
 
-// A carriage return, alone or before a line feed, starts a new line, as in the system's boxes.
+// A carriage return, alone or before a line feed, starts a new line.
 QString Lines(const std::string& text)
 {
     QString lines = QString::fromStdString(text);
