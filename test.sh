@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the model tests once in a build made
-# with CMake's default generator (Unix Makefiles); then the model, window, random-play,
-# real-window (each on a private Xvfb of its own) and install tests; then the whole suite again
-# under ASan and UBSan; last, a short run of each fuzz target. Each pass forces the options it
-# needs, whatever an earlier command left in its build folder, and fails when it finds no test.
+# Sets up what is missing, builds, and runs every test: the model, window, random-play,
+# real-window (each on a private Xvfb of its own) and install tests; the model tests again in a
+# build made with CMake's default generator (Unix Makefiles); the whole suite again under ASan
+# and UBSan; last, a short run of each fuzz target. Each pass forces the options it needs,
+# whatever an earlier command left in its build folder, and fails when it finds no test.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$ROOT/scripts/setup.sh"
@@ -23,14 +23,14 @@ run_tests() { # build folder, ctest options...
 }
 suite_options=(-DKARUNIA_TESTS=ON -DKARUNIA_WERROR=ON -DKARUNIA_FUZZ=OFF)
 
+echo "== Tests"
+build_tree "$ROOT/build" "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF
+run_tests "$ROOT/build"
 echo "== Model tests, built with the Unix Makefiles generator and the default build type"
 cmake -S "$ROOT" -B "$ROOT/build-make" -G "Unix Makefiles" -UCMAKE_BUILD_TYPE \
     "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF >/dev/null
 cmake --build "$ROOT/build-make" --parallel "$jobs" >/dev/null
 run_tests "$ROOT/build-make" -L model
-echo "== Tests"
-build_tree "$ROOT/build" "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF
-run_tests "$ROOT/build"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 build_tree "$ROOT/build-sanitize" "${suite_options[@]}" -DKARUNIA_SANITIZE=ON
 run_tests "$ROOT/build-sanitize"
