@@ -31,6 +31,8 @@ echo '* { background: rgb(0, 255, 0); color: red; font-size: 30px; }' >"$WORK/gr
 shoot plain
 shoot options -reverse -style windows -stylesheet "$WORK/green.qss" -platform offscreen \
     -qwindowgeometry 200x200+300+300 -fontengine freetype
-check "the title window is the same" "0" "$(differing "$WORK/plain-title.png" "$WORK/options-title.png")"
-check "the player is the same" "0" "$(differing "$WORK/plain-player.png" "$WORK/options-player.png")"
+for window in title player; do
+    check "the $window window is the same" "0" \
+        "$(differing "$WORK/plain-$window.png" "$WORK/options-$window.png")"
+done
 finish "command-line"
