@@ -12,8 +12,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,76 @@ void Click(TForm* form, const TControl* control)
     const TRect r = control->BoundsRect();
     QTest::mouseClick(form, Qt::LeftButton, {},
                       QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+}
+
+// Pixels of one rectangle of a form's surface, with and without one of its pictures.
+struct PictureOnGround
+{
+    QImage shown;
+    QImage ground;
+};
+
+PictureOnGround Grab(TForm* form, TImage* picture)
+{
+    const TRect r = picture->BoundsRect();
+    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
+    const bool wasVisible = picture->Visible();
+    picture->SetVisible(true);
+    form->Update();
+    PictureOnGround grabbed{form->Surface().copy(rect), {}};
+    picture->SetVisible(false);
+    form->Update();
+    grabbed.ground = form->Surface().copy(rect);
+    picture->SetVisible(wasVisible);
+    form->Update();
+    return grabbed;
+}
+
+// How far an edge pixel of the picture (one beside a pixel where the ground shows through)
+// is lighter, in its lightest channel, than both the ground beneath it and the lightest ink
+// of the picture around it: a fringe of the colour the picture was keyed from.
+int WorstFringe(const PictureOnGround& grabbed, QPoint* where)
+{
+    const QImage& shown = grabbed.shown;
+    const auto inPicture = [&](int x, int y) {
+        return shown.valid(x, y) && shown.pixel(x, y) != grabbed.ground.pixel(x, y);
+    };
+    const auto onEdge = [&](int x, int y) {
+        return inPicture(x, y) && (!inPicture(x - 1, y) || !inPicture(x + 1, y) ||
+                                   !inPicture(x, y - 1) || !inPicture(x, y + 1));
+    };
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!onEdge(x, y)) {
+                continue;
+            }
+            int ink[3] = {-1, -1, -1};
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (inPicture(x + dx, y + dy) && !onEdge(x + dx, y + dy)) {
+                        const QRgb p = shown.pixel(x + dx, y + dy);
+                        ink[0] = std::max(ink[0], qRed(p));
+                        ink[1] = std::max(ink[1], qGreen(p));
+                        ink[2] = std::max(ink[2], qBlue(p));
+                    }
+                }
+            }
+            if (ink[0] < 0) {
+                continue; // a speck too thin to have an inside
+            }
+            const QRgb edge = shown.pixel(x, y);
+            const QRgb under = grabbed.ground.pixel(x, y);
+            const int excess = std::max({qRed(edge) - std::max(ink[0], qRed(under)),
+                                         qGreen(edge) - std::max(ink[1], qGreen(under)),
+                                         qBlue(edge) - std::max(ink[2], qBlue(under))});
+            if (excess > worst) {
+                worst = excess;
+                *where = QPoint(x, y);
+            }
+        }
+    }
+    return worst;
 }
 
 std::size_t Letters(const std::string& text)
@@ -203,6 +275,40 @@ TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
     Click(Form5, Form5->Image3);
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(Tangram.ScatterOnPaint);
+}
+
+TEST_F(ShellTest, TransparentPicturesShowNoPaleFringeOnTheirWindows)
+{
+    const struct
+    {
+        TForm* form;
+        TImage* picture;
+        const char* name;
+    } cases[] = {
+        {Form1, Form1->Image1, "emblem"},
+        {Form1, Form1->Image3, "title letters"},
+        {Form1, Form1->Image4, "Start"},
+        {Form1, Form1->Image5, "End"},
+        {Form1, Form1->Image6, "music on the title"},
+        {Form2, Form2->Image5, "help figure"},
+        {Form2, Form2->Image6, "exit on the menu"},
+        {Form2, Form2->Image7, "music on the menu"},
+        {Form3, Form3->Image1, "new game on green"},
+        {Form3, Form3->Image2, "exit on green"},
+        {Form3, Form3->Image3, "music on green"},
+        {Form4, Form4->Image13, "exit on navy"},
+        {Form4, Form4->Image14, "music on navy"},
+        {Form5, Form5->Image5, "new game on teal"},
+        {Form5, Form5->Image3, "exit on teal"},
+        {Form5, Form5->Image4, "music on teal"},
+    };
+    for (const auto& c : cases) {
+        c.form->Show();
+        Settle();
+        QPoint where;
+        const int fringe = WorstFringe(Grab(c.form, c.picture), &where);
+        EXPECT_LE(fringe, 24) << c.name << " at " << where.x() << ", " << where.y();
+    }
 }
 
 TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)
