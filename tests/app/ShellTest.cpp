@@ -311,6 +311,36 @@ TEST_F(ShellTest, TransparentPicturesShowNoPaleFringeOnTheirWindows)
     }
 }
 
+// A picture larger than its control is cut at the control's right and bottom edges: there it
+// must have nothing left to show.
+TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
+{
+    const struct
+    {
+        TImage* picture;
+        const char* name;
+    } cases[] = {
+        {Form1->Image1, "emblem"},        {Form1->Image3, "title letters"},
+        {Form1->Image4, "Start"},         {Form1->Image5, "End"},
+        {Form1->Image6, "music"},         {Form2->Image5, "help figure"},
+        {Form2->Image6, "exit"},          {Form3->Image1, "new game on green"},
+        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on teal"},
+    };
+    for (const auto& c : cases) {
+        const QImage& picture = c.picture->Picture();
+        const TRect r = c.picture->BoundsRect();
+        ASSERT_FALSE(picture.isNull()) << c.name;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (x >= r.Width() || y >= r.Height()) {
+                    ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0)
+                        << c.name << " is cut at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)
 {
     Form2->Show();
