@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,10 +51,26 @@ PictureOnGround Grab(TForm* form, TImage* picture)
     return grabbed;
 }
 
-// How far an edge pixel of the picture (one beside a pixel where the ground shows through)
-// is lighter, in its lightest channel, than both the ground beneath it and the lightest ink
-// of the picture around it: a fringe of the colour the picture was keyed from.
-int WorstFringe(const PictureOnGround& grabbed, QPoint* where)
+int Distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// What the edge pixels of a picture (those beside a pixel where the ground shows through) look
+// like against the ground beneath them and the ink of the picture just inside them.
+struct Edges
+{
+    // How far the worst edge pixel is lighter, in its lightest channel, than both its ground
+    // and the lightest ink around it: a fringe of the colour the picture was keyed from.
+    int worstFringe = 0;
+    QPoint worstAt;
+    // Of the edge pixels, the percentage nearer their ground than their ink: an antialiased
+    // edge fades into the ground, a keyed one is all ink, jagged.
+    int softPercent = 0;
+};
+
+Edges EdgesOf(const PictureOnGround& grabbed)
 {
     const QImage& shown = grabbed.shown;
     const auto inPicture = [&](int x, int y) {
@@ -63,38 +80,49 @@ int WorstFringe(const PictureOnGround& grabbed, QPoint* where)
         return inPicture(x, y) && (!inPicture(x - 1, y) || !inPicture(x + 1, y) ||
                                    !inPicture(x, y - 1) || !inPicture(x, y + 1));
     };
-    int worst = 0;
+    Edges edges;
+    int counted = 0;
+    int soft = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             if (!onEdge(x, y)) {
                 continue;
             }
-            int ink[3] = {-1, -1, -1};
+            int lightest[3] = {-1, -1, -1};
+            int sum[3] = {};
+            int inside = 0;
             for (int dy = -2; dy <= 2; ++dy) {
                 for (int dx = -2; dx <= 2; ++dx) {
                     if (inPicture(x + dx, y + dy) && !onEdge(x + dx, y + dy)) {
                         const QRgb p = shown.pixel(x + dx, y + dy);
-                        ink[0] = std::max(ink[0], qRed(p));
-                        ink[1] = std::max(ink[1], qGreen(p));
-                        ink[2] = std::max(ink[2], qBlue(p));
+                        const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
+                        for (int c = 0; c < 3; ++c) {
+                            lightest[c] = std::max(lightest[c], channels[c]);
+                            sum[c] += channels[c];
+                        }
+                        ++inside;
                     }
                 }
             }
-            if (ink[0] < 0) {
+            if (inside == 0) {
                 continue; // a speck too thin to have an inside
             }
             const QRgb edge = shown.pixel(x, y);
             const QRgb under = grabbed.ground.pixel(x, y);
-            const int excess = std::max({qRed(edge) - std::max(ink[0], qRed(under)),
-                                         qGreen(edge) - std::max(ink[1], qGreen(under)),
-                                         qBlue(edge) - std::max(ink[2], qBlue(under))});
-            if (excess > worst) {
-                worst = excess;
-                *where = QPoint(x, y);
+            const int excess = std::max({qRed(edge) - std::max(lightest[0], qRed(under)),
+                                         qGreen(edge) - std::max(lightest[1], qGreen(under)),
+                                         qBlue(edge) - std::max(lightest[2], qBlue(under))});
+            if (excess > edges.worstFringe) {
+                edges.worstFringe = excess;
+                edges.worstAt = QPoint(x, y);
             }
+            const QRgb ink = qRgb(sum[0] / inside, sum[1] / inside, sum[2] / inside);
+            ++counted;
+            soft += Distance(edge, under) < Distance(edge, ink) ? 1 : 0;
         }
     }
-    return worst;
+    edges.softPercent = counted == 0 ? 0 : 100 * soft / counted;
+    return edges;
 }
 
 std::size_t Letters(const std::string& text)
@@ -277,7 +305,7 @@ TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
     EXPECT_TRUE(Tangram.ScatterOnPaint);
 }
 
-TEST_F(ShellTest, TransparentPicturesShowNoPaleFringeOnTheirWindows)
+TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
 {
     const struct
     {
@@ -305,9 +333,10 @@ TEST_F(ShellTest, TransparentPicturesShowNoPaleFringeOnTheirWindows)
     for (const auto& c : cases) {
         c.form->Show();
         Settle();
-        QPoint where;
-        const int fringe = WorstFringe(Grab(c.form, c.picture), &where);
-        EXPECT_LE(fringe, 24) << c.name << " at " << where.x() << ", " << where.y();
+        const Edges edges = EdgesOf(Grab(c.form, c.picture));
+        EXPECT_LE(edges.worstFringe, 24)
+            << c.name << " at " << edges.worstAt.x() << ", " << edges.worstAt.y();
+        EXPECT_GE(edges.softPercent, 20) << c.name;
     }
 }
 
