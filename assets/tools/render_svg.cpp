@@ -33,9 +33,11 @@ std::optional<QImage> Render(const QString& svg, int width, int height, QColor g
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, width, height));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
     return image;
 }
 
