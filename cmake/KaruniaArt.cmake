@@ -10,8 +10,8 @@
 # (png, bmp, rgb32) chooses its format. A transparent picture names the ground it stands on in
 # its window, "#rrggbb" or a background "<svg>:<width>:<height>:<x>:<y>" (its pixel under the
 # picture's corner), so that its edges blend into that ground. Rasterising needs no leak
-# checking, fontconfig keeps caches for the process's life, and the offscreen platform needs
-# no runtime folder but Qt asks for one.
+# checking, fontconfig keeps caches for the process's life, and Qt warns when it is given no
+# runtime folder.
 function(karunia_render svg output width height)
     get_filename_component(svg ${svg} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(folder ${output} DIRECTORY)
