@@ -12,7 +12,7 @@ const std::array<TPerPiece<std::int32_t>, FigureCount> FigureX{{
     {{{191, 119, 74, 214, 48, 48, 167}}},   // 6: a goose
     {{{70, 73, 70, 35, 70, 70, 36}}},       // 7: a column
     {{{70, 70, 45, 44, 44, 52, 119}}},      // 8: a striding figure
-    {{{271, 118, 224, 188, 48, 341, 260}}}, // 9: a figure in a boat
+    {{{109, 118, 223, 187, 48, 144, 257}}}, // 9: a figure in a boat
     {{{90, 139, 39, 35, 190, 173, 202}}},   // 10: a goat
     {{{70, 99, 134, 64, 51, 114, 40}}},     // 11: a figure in a skirt
     {{{30, 76, 25, 99, 99, 74, 109}}},      // 12: a walking figure
