@@ -65,6 +65,13 @@ protected:
         Form5->Invalidate();
         Settle();
     }
+    // White over part of the window, to see what the board draws there again.
+    void PaintWhite(int left, int top, int right, int bottom)
+    {
+        Form5->Canvas->Brush.Color = clWhite;
+        Form5->Canvas->Pen.Color = clWhite;
+        Form5->Canvas->Rectangle(left, top, right, bottom);
+    }
     TColor Pixel(TPoint p) const { return Form5->Canvas->Pixels(p.X, p.Y); }
     TColor Pixel(int x, int y) const { return Form5->Canvas->Pixels(x, y); }
     void Press(Qt::MouseButton button, TPoint p)
@@ -133,9 +140,7 @@ TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePress
 TEST_F(TangramTest, RightPressOnTheBackgroundOnlyRedrawsTheStrip)
 {
     LaySeparately();
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    PaintWhite(40, 410, 530, 430);
     const TTangramState before = Tangram;
     Press(Qt::RightButton, {600, 300});
     Release(Qt::RightButton, {600, 300});
@@ -185,9 +190,7 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoe
     // A release where the last move left the piece draws nothing more.
     Press(Qt::LeftButton, Inside(6));
     Move({250, 380});
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(240, 370, 260, 390);
+    PaintWhite(240, 370, 260, 390);
     Release(Qt::LeftButton, {250, 380});
     EXPECT_EQ(Pixel(250, 380), clWhite);
 }
@@ -195,9 +198,7 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoe
 TEST_F(TangramTest, MouseButtonsBeyondLeftRightAndMiddleDoNothing)
 {
     LaySeparately();
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    PaintWhite(40, 410, 530, 430);
     const TTangramState before = Tangram;
     const TPoint on = Inside(3);
     for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
@@ -336,9 +337,7 @@ TEST_F(TangramTest, TheHintShowsTheSolutionsAndFreezesThePiecesUntilBack)
     Settle();
     EXPECT_EQ(Pixel(672, 72 + 421), clWhite); // the solutions reach lower than the silhouettes
 
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    PaintWhite(40, 410, 530, 430);
     const TTangramState frozen = Tangram;
     QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(Inside(4).X, Inside(4).Y));
     Press(Qt::LeftButton, Inside(3));
