@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 TRadioButton::TRadioButton(TForm& parent, int left, int top, int width, int height, TColor color,
                            const std::string& caption)
