@@ -21,4 +21,9 @@ public:
     bool Checked() const { return isChecked(); }
 
     std::function<void()> OnClick;
+
+protected:
+    // A white circle with a dark ring, and a dark dot inside while selected: the desktop
+    // style's faint dot is hard to see on a coloured window.
+    void paintEvent(QPaintEvent* event) override;
 };
