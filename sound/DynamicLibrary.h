@@ -30,5 +30,5 @@ private:
 // Binds a member of an API table to the function of the same name, through its macro
 // expansion where a header renames it.
 #define KARUNIA_NAME_OF(f) #f
-#define KARUNIA_BIND(library, table, member, function)                                        \
+#define KARUNIA_BIND(library, table, member, function)                                             \
     (library).Bind((table).member, KARUNIA_NAME_OF(function))

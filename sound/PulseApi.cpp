@@ -11,9 +11,8 @@ const TPulseApi* Load()
 #define BIND(member, function) KARUNIA_BIND(library, api, member, function)
     const bool bound =
         BIND(MainloopNew, pa_mainloop_new) && BIND(MainloopFree, pa_mainloop_free) &&
-        BIND(MainloopGetApi, pa_mainloop_get_api) &&
-        BIND(MainloopPrepare, pa_mainloop_prepare) && BIND(MainloopPoll, pa_mainloop_poll) &&
-        BIND(MainloopDispatch, pa_mainloop_dispatch) &&
+        BIND(MainloopGetApi, pa_mainloop_get_api) && BIND(MainloopPrepare, pa_mainloop_prepare) &&
+        BIND(MainloopPoll, pa_mainloop_poll) && BIND(MainloopDispatch, pa_mainloop_dispatch) &&
         BIND(MainloopWakeup, pa_mainloop_wakeup) &&
         BIND(MainloopSetPollFunc, pa_mainloop_set_poll_func) && BIND(ContextNew, pa_context_new) &&
         BIND(ContextUnref, pa_context_unref) && BIND(ContextConnect, pa_context_connect) &&
@@ -22,8 +21,7 @@ const TPulseApi* Load()
         BIND(ContextSetStateCallback, pa_context_set_state_callback) &&
         BIND(StreamNew, pa_stream_new) && BIND(StreamUnref, pa_stream_unref) &&
         BIND(StreamConnectPlayback, pa_stream_connect_playback) &&
-        BIND(StreamDisconnect, pa_stream_disconnect) &&
-        BIND(StreamGetState, pa_stream_get_state) &&
+        BIND(StreamDisconnect, pa_stream_disconnect) && BIND(StreamGetState, pa_stream_get_state) &&
         BIND(StreamSetStateCallback, pa_stream_set_state_callback) &&
         BIND(StreamSetWriteCallback, pa_stream_set_write_callback) &&
         BIND(StreamWrite, pa_stream_write) && BIND(StreamDrain, pa_stream_drain) &&

@@ -84,8 +84,7 @@ public:
 
     void VolumeChanged()
     {
-        if (stream_ == nullptr || api_.StreamGetState(stream_) != PA_STREAM_READY ||
-            timingAsked_) {
+        if (stream_ == nullptr || api_.StreamGetState(stream_) != PA_STREAM_READY || timingAsked_) {
             return; // an answer still to come rescales with the newest volume
         }
         timingAsked_ = true;
@@ -264,8 +263,8 @@ private:
         if (from >= written_) {
             return;
         }
-        std::vector<std::int16_t> samples(
-            history_.begin() + (from - historyStart_) * kChannels, history_.end());
+        std::vector<std::int16_t> samples(history_.begin() + (from - historyStart_) * kChannels,
+                                          history_.end());
         ScaleFrames(samples.data(), samples.size() / kChannels, SplitVolume(WaveOutVolume()));
         api_.StreamWrite(stream_, samples.data(), samples.size() * sizeof(std::int16_t), nullptr,
                          from * kFrameBytes, PA_SEEK_ABSOLUTE);
@@ -349,8 +348,8 @@ private:
     bool contextDead_ = false;
     pa_stream* stream_ = nullptr;
     std::optional<TClock::time_point> deadline_; // for the server to take the new stream
-    bool playing_ = false;    // a tune started and not stopped, nor played out
-    bool handedOver_ = false; // and it plays through the fallback
+    bool playing_ = false;                       // a tune started and not stopped, nor played out
+    bool handedOver_ = false;                    // and it plays through the fallback
     std::uint64_t ticket_ = 0;
     bool draining_ = false;
     bool timingAsked_ = false;
@@ -359,8 +358,7 @@ private:
     std::int64_t written_ = 0; // frames of the stream written so far
 };
 
-TPulseOutput::TPulseOutput(std::shared_ptr<TSoundPump> pump,
-                           std::unique_ptr<TSoundOutput> fallback)
+TPulseOutput::TPulseOutput(std::shared_ptr<TSoundPump> pump, std::unique_ptr<TSoundOutput> fallback)
     : pump_(std::move(pump)), fallback_(std::move(fallback))
 {
 }
@@ -377,7 +375,8 @@ TPulseOutput::~TPulseOutput()
 void TPulseOutput::Start(std::uint64_t ticket)
 {
     if (!thread_.joinable()) {
-        volumeWatch_ = std::make_unique<TWaveVolumeWatch>([this] { Post({.volumeChanged = true}); });
+        volumeWatch_ =
+            std::make_unique<TWaveVolumeWatch>([this] { Post({.volumeChanged = true}); });
         thread_ = std::thread([this] { Run(); });
     }
     Post({.start = true, .ticket = ticket});

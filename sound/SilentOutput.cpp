@@ -69,8 +69,8 @@ bool TSilentOutput::TakeDue(std::unique_lock<std::mutex>& lock)
     std::vector<std::int16_t> scratch(std::size_t{kSampleRate / 4} * kChannels);
     const std::uint64_t ticket = ticket_;
     while (framesTaken_ < due) {
-        const auto want = static_cast<std::size_t>(
-            std::min<std::int64_t>(due - framesTaken_, kSampleRate / 4));
+        const auto want =
+            static_cast<std::size_t>(std::min<std::int64_t>(due - framesTaken_, kSampleRate / 4));
         // The pump guards itself; a start or stop meanwhile must not wait for the decoding.
         lock.unlock();
         const std::size_t got = pump_->Pull(ticket, scratch.data(), want);
