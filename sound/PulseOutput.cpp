@@ -21,14 +21,15 @@ constexpr std::uint32_t FramesOf(int milliseconds)
 {
     return static_cast<std::uint32_t>(kSampleRate * milliseconds / 1000);
 }
-// About a second in the server, topped up 400 ms at a time: two or three wake-ups a second.
-constexpr std::uint32_t kServerBufferFrames = FramesOf(1000);
-constexpr std::uint32_t kWriteFrames = FramesOf(400);
+// Two seconds in the server, as much as a sink holds ahead of what it plays (a null sink or a
+// timer-scheduled ALSA sink): with less, the sink runs the stream dry and rewinds at each
+// write, and the server works twice as hard. The server asks for more about once a second.
+constexpr std::uint32_t kServerBufferFrames = FramesOf(2000);
 // A server that has not taken a new stream by then is taken for gone.
 constexpr auto kAnswerTimeout = std::chrono::seconds(2);
 // Sound kept unscaled to rescale at a change of volume: the server's buffer and the sink's
 // own, which may hold two seconds more.
-constexpr std::int64_t kHistoryFrames = FramesOf(4000);
+constexpr std::int64_t kHistoryFrames = FramesOf(5000);
 // What the sink plays before a rewrite can reach it.
 constexpr std::int64_t kRewriteMarginFrames = FramesOf(40);
 
@@ -167,7 +168,7 @@ private:
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.tlength = kServerBufferFrames * kFrameBytes;
         attr.prebuf = static_cast<std::uint32_t>(-1);
-        attr.minreq = kWriteFrames * kFrameBytes;
+        attr.minreq = static_cast<std::uint32_t>(-1); // the server's own choice
         attr.fragsize = static_cast<std::uint32_t>(-1);
         if (api_.StreamConnectPlayback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
                                        nullptr) < 0) {
