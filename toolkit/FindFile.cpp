@@ -32,38 +32,32 @@ bool Match(const std::u32string& name, std::size_t n, const std::u32string& mask
     return n == name.size();
 }
 
-std::u32string Folded(const std::string& bytes)
+QString Readable(const std::string& bytes)
 {
-    return QString::fromStdString(ReadableName(bytes)).toCaseFolded().toStdU32String();
+    return QString::fromStdString(ReadableName(bytes));
 }
 
-// The listing order's key, made once a name.
-QString UpperKey(const std::string& bytes)
+std::u32string Folded(const QString& text)
 {
-    return QString::fromStdString(ReadableName(bytes)).toUpper();
+    return text.toCaseFolded().toStdU32String();
 }
 
-int AttributesOf(const char* name, const struct stat& info)
+// The kind of an entry, as the folder listing gives it; only a link, or an entry of a file
+// system that does not tell, is looked at, for what it points to (a link to nowhere is a
+// system entry).
+int KindOf(int folder, const dirent& entry)
 {
-    int attr = name[0] == '.' ? faHidden : 0;
-    if (S_ISDIR(info.st_mode)) {
-        attr |= faDirectory;
-    } else if (S_ISREG(info.st_mode)) {
-        attr |= faArchive;
-    } else {
-        attr |= faSysFile;
+    unsigned char type = entry.d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat info
+        {
+        };
+        type = ::fstatat(folder, entry.d_name, &info, 0) != 0 ? DT_UNKNOWN
+               : S_ISDIR(info.st_mode)                        ? DT_DIR
+               : S_ISREG(info.st_mode)                        ? DT_REG
+                                                              : DT_UNKNOWN;
     }
-    if ((info.st_mode & S_IWUSR) == 0) {
-        attr |= faReadOnly;
-    }
-    return attr;
-}
-
-// One look at an entry: what a link points to, or the link itself when it points nowhere.
-bool StatEntry(int folder, const char* name, struct stat& info)
-{
-    return ::fstatat(folder, name, &info, 0) == 0 ||
-           ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+    return type == DT_DIR ? faDirectory : type == DT_REG ? faArchive : faSysFile;
 }
 
 struct TFolderCloser
@@ -80,7 +74,6 @@ int TakeNext(TSearchRec& f)
     f.Pending.pop_back();
     f.Name = std::move(next.Name);
     f.Attr = next.Attr;
-    f.Size = next.Size;
     return 0;
 }
 
@@ -88,13 +81,13 @@ int TakeNext(TSearchRec& f)
 
 bool MatchesMask(const std::string& name, const std::string& mask)
 {
-    return Match(Folded(name), 0, Folded(mask), 0);
+    return Match(Folded(Readable(name)), 0, Folded(Readable(mask)), 0);
 }
 
 bool ListsBefore(const std::string& a, const std::string& b)
 {
-    const QString upperA = UpperKey(a);
-    const QString upperB = UpperKey(b);
+    const QString upperA = Readable(a).toUpper();
+    const QString upperB = Readable(b).toUpper();
     if (upperA != upperB) {
         return upperA < upperB;
     }
@@ -106,7 +99,8 @@ int FindFirst(const std::string& path, int attr, TSearchRec& f)
     FindClose(f);
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::u32string mask = Folded(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    const std::u32string mask =
+        Folded(Readable(path.substr(slash == std::string::npos ? 0 : slash + 1)));
     const std::unique_ptr<DIR, TFolderCloser> dir(::opendir(folder.c_str()));
     if (dir == nullptr) {
         return ERROR_PATH_NOT_FOUND;
@@ -115,38 +109,35 @@ int FindFirst(const std::string& path, int attr, TSearchRec& f)
     struct TFound
     {
         QString key;
-        TSearchRec rec;
+        std::string name;
+        int attr;
     };
     std::vector<TFound> found;
     while (const dirent* entry = ::readdir(dir.get())) {
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
-            !Match(Folded(name), 0, mask, 0)) {
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
             continue;
         }
-        struct stat info
-        {
-        };
-        if (!StatEntry(::dirfd(dir.get()), name, info)) {
-            continue; // gone since it was listed
-        }
-        const int entryAttr = AttributesOf(name, info);
-        if ((entryAttr & excluded) != 0) {
+        const QString text = Readable(name);
+        if (!Match(Folded(text), 0, mask, 0)) {
             continue;
         }
-        const std::int64_t size = S_ISREG(info.st_mode) ? info.st_size : 0;
-        found.push_back({UpperKey(name), {name, entryAttr, size, {}}});
+        const int entryAttr = (name[0] == '.' ? faHidden : 0) | KindOf(::dirfd(dir.get()), *entry);
+        if ((entryAttr & excluded) == 0) {
+            found.push_back({text.toUpper(), name, entryAttr});
+        }
     }
     if (found.empty()) {
         return ERROR_FILE_NOT_FOUND;
     }
     // Kept last-first, so each step takes from the back.
     std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {
-        return a.key != b.key ? b.key < a.key : b.rec.Name < a.rec.Name;
+        const int order = QString::compare(a.key, b.key);
+        return order != 0 ? order > 0 : b.name < a.name;
     });
     f.Pending.reserve(found.size());
     for (TFound& entry : found) {
-        f.Pending.push_back(std::move(entry.rec));
+        f.Pending.push_back({std::move(entry.name), entry.attr, {}});
     }
     return TakeNext(f);
 }

@@ -4,11 +4,10 @@
 // file system lists them. Names are the folder's own bytes, whatever their code page (see
 // FileNames.h); they are matched and ordered as they read.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int faReadOnly = 0x01; // no write permission for the owner
+constexpr int faReadOnly = 0x01; // never given: only a look at each entry would tell
 constexpr int faHidden = 0x02;   // a name that starts with "."
 constexpr int faSysFile = 0x04;  // neither a regular file nor a folder: devices, pipes, sockets
 constexpr int faVolumeID = 0x08;
@@ -20,11 +19,12 @@ constexpr int ERROR_FILE_NOT_FOUND = 2;
 constexpr int ERROR_PATH_NOT_FOUND = 3;
 constexpr int ERROR_NO_MORE_FILES = 18;
 
+// The folder is read once, and no entry but a link is looked at on its own: a folder of
+// thousands of tunes lists at once.
 struct TSearchRec
 {
     std::string Name; // without its folder
     int Attr = 0;
-    std::int64_t Size = 0;
 
     // The entries still to come, last first.
     std::vector<TSearchRec> Pending;

@@ -93,18 +93,26 @@ TEST_F(FindFileTest, ListsEveryKindOfEntryEndingInMp3InNameOrder)
               (Names{"a.mp3", "b.MP3", "C.Mp3", "folder.mp3", "locked.mp3", "Песня.mp3"}));
 }
 
-TEST_F(FindFileTest, GivesEachEntrysAttributesAndSize)
+TEST_F(FindFileTest, GivesEachEntrysAttributes)
 {
     MakeFile("song.mp3", "12345");
     fs::create_directory(".dir.mp3");
+    fs::create_directory_symlink(".dir.mp3", "link to dir.mp3");
+    fs::create_symlink("song.mp3", "link to song.mp3");
     TSearchRec f;
     ASSERT_EQ(FindFirst("*.mp3", faAnyFile, f), 0);
     EXPECT_EQ(f.Name, ".dir.mp3");
-    EXPECT_EQ(f.Attr & (faDirectory | faHidden), faDirectory | faHidden);
+    EXPECT_EQ(f.Attr, faDirectory | faHidden);
+    // A link is what it points to.
+    ASSERT_EQ(FindNext(f), 0);
+    EXPECT_EQ(f.Name, "link to dir.mp3");
+    EXPECT_EQ(f.Attr, faDirectory);
+    ASSERT_EQ(FindNext(f), 0);
+    EXPECT_EQ(f.Name, "link to song.mp3");
+    EXPECT_EQ(f.Attr, faArchive);
     ASSERT_EQ(FindNext(f), 0);
     EXPECT_EQ(f.Name, "song.mp3");
-    EXPECT_EQ(f.Attr & (faDirectory | faHidden | faArchive), faArchive);
-    EXPECT_EQ(f.Size, 5);
+    EXPECT_EQ(f.Attr, faArchive);
     EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
     EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
     FindClose(f);
@@ -197,7 +205,6 @@ TEST_F(FindFileTest, ListsNamesInOldCodePagesByTheirOwnBytesInReadingOrder)
     TSearchRec f;
     ASSERT_EQ(FindFirst("п*.mp3", faAnyFile, f), 0);
     EXPECT_EQ(f.Name, kSongCp1251 + ".mp3");
-    EXPECT_EQ(f.Attr & (faArchive | faDirectory), faArchive);
-    EXPECT_EQ(f.Size, 5);
+    EXPECT_EQ(f.Attr, faArchive);
     FindClose(f);
 }
