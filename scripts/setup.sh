@@ -6,17 +6,18 @@ PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core
-    qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3
+    libmpg123-dev libpulse-dev sox libsox-fmt-mp3
 )
 
 # What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
-# build with CMake's default generator; real windows; the private sound server; the install
-# test's validators and packaging; the fuzz targets' compiler.
+# build with CMake's default generator; real windows; the private sound server and mpg123 (for
+# the playing benchmark); the install test's validators and packaging; the fuzz targets'
+# compiler.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev
     make
     xvfb xdotool x11-utils imagemagick
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
 )
