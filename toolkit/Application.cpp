@@ -13,6 +13,11 @@
 
 TApplication* Application = nullptr;
 
+double InterfaceScale()
+{
+    return Application != nullptr ? Application->Desktop().Scale : 1.0;
+}
+
 TApplication::TApplication(const std::string& exePath) : title_(ApplicationTitleFromPath(exePath))
 {
     Application = this;
@@ -47,6 +52,9 @@ void TApplication::Initialize()
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
 {
+    if (forms_.empty()) {
+        form->MakeMainWindow();
+    }
     forms_.push_back({std::move(form), std::move(clearReference)});
 }
 
@@ -87,6 +95,20 @@ void TApplication::Dispatch(const std::function<void()>& handler)
 void TApplication::ShowException(const std::string& message)
 {
     ShowErrorBox(WithFullStop(message));
+}
+
+QWidget* TApplication::ActiveWindow() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && std::find(stack_.begin(), stack_.end(), active) != stack_.end()) {
+        return active;
+    }
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 void TApplication::Raise(QWidget* window)

@@ -1,13 +1,17 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "QtColor.h"
 #include "Rules.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -45,16 +49,20 @@ QRect ToQRect(const TRect& r)
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// A title and a close box only; the size is fixed.
+constexpr Qt::WindowFlags kFrameHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Canvas(&canvas_), canvas_([this]() -> QImage& { return SurfaceImage(); },
-                                [this](const QRect& changed) { update(changed); }),
+    : QWidget(nullptr, Qt::Tool | kFrameHints), Canvas(&canvas_),
+      canvas_([this]() -> QImage& { return SurfaceImage(); },
+              [this](const QRect& changed) { update(ToScreen(changed)); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
 {
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(ScaledLength(clientWidth, InterfaceScale()),
+                 ScaledLength(clientHeight, InterfaceScale()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -138,18 +146,70 @@ void TForm::SetPosition(TPosition position, int left, int top)
     designedPlace_ = QPoint(left, top);
 }
 
+QRect TForm::ToScreen(const QRect& clientRect) const
+{
+    return ScaledRect(clientRect, InterfaceScale());
+}
+
+QPoint TForm::ToClient(QPointF onScreen) const
+{
+    return UnscaledPoint(onScreen, InterfaceScale());
+}
+
+void TForm::PlaceControl(QWidget& control, const QRect& bounds)
+{
+    control.setGeometry(ScaledRect(bounds, InterfaceScale()));
+    if (InterfaceScale() != 1.0) {
+        control.setFont(ScaledFont(control.font()));
+    }
+}
+
+QFont TForm::ScaledFont(const QFont& font)
+{
+    const double scale = InterfaceScale();
+    if (scale == 1.0) {
+        return font;
+    }
+    QFont scaled = font;
+    scaled.setPixelSize(std::max(1, ScaledLength(QFontInfo(font).pixelSize(), scale)));
+    return scaled;
+}
+
+void TForm::MakeMainWindow()
+{
+    setWindowFlags(Qt::Window | kFrameHints);
+}
+
 void TForm::PlaceAtFirstShowing()
 {
+    // Places are counted from the design's origin on the desktop, and so is the top-left limit.
+    const TDesktopFit fit = Application != nullptr ? Application->Desktop() : TDesktopFit{};
     QPoint place = designedPlace_;
     TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
     if (position_ == poMainFormCenter && main != nullptr) {
         // The main form centred on itself opens where it was designed.
-        const QPoint mainPlace = main == this ? designedPlace_ : main->pos();
-        const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->width(),
-                                       main->height(), width(), height());
+        const QPoint mainPlace =
+            main == this ? designedPlace_ : UnscaledPoint(main->pos() - fit.Origin, fit.Scale);
+        const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->ClientWidth(),
+                                       main->ClientHeight(), clientWidth_, clientHeight_);
         place = QPoint(p.X, p.Y);
     }
-    move(place);
+    move(fit.Origin + ScaledPoint(place, fit.Scale));
+}
+
+void TForm::BelongToMainForm()
+{
+    // Without an owner, X11 window managers take our tool windows for transients of Qt's
+    // hidden group leader: no taskbar entry, and KWin freezes their stacking order.
+    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (main == nullptr || main == this) {
+        return;
+    }
+    winId();
+    main->winId();
+    if (windowHandle()->transientParent() != main->windowHandle()) {
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
 }
 
 void TForm::Show()
@@ -158,6 +218,13 @@ void TForm::Show()
     if (!shownBefore_) {
         PlaceAtFirstShowing();
         shownBefore_ = true;
+    }
+    BelongToMainForm();
+    if (wasHidden && Application != nullptr && Application->MainForm() != this) {
+        KeepOutOfTaskbar(*this);
+    }
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     show();
     raise();
@@ -205,7 +272,8 @@ void TForm::Invalidate()
 void TForm::InvalidateScreenRegion(const QRegion& screenRegion)
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    for (const QRect& r : screenRegion.translated(-origin)) {
+    for (const QRect& onScreen : screenRegion.translated(-origin)) {
+        const QRect r = UnscaledRect(onScreen, InterfaceScale());
         InvalidateRect(Bounds(r.x(), r.y(), r.width(), r.height()));
     }
 }
@@ -241,7 +309,11 @@ void TForm::Repaint(const QRegion& region)
             }
         }
     }
-    update(region);
+    QRegion onScreen;
+    for (const QRect& r : region) {
+        onScreen += ToScreen(r);
+    }
+    update(onScreen);
 }
 
 bool TForm::event(QEvent* event)
@@ -268,8 +340,22 @@ void TForm::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), ToQColor(color_));
         return;
     }
+    const double scale = InterfaceScale();
+    if (scale == 1.0) {
+        for (const QRect& r : event->region()) {
+            painter.drawImage(r, surface_, r);
+        }
+        return;
+    }
+    // Each part from the design's pixels around it, smoothed, so that shrinking keeps lines.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect whole(0, 0, clientWidth_, clientHeight_);
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, surface_, r);
+        const QRect source = UnscaledRect(r, scale).adjusted(-1, -1, 1, 1).intersected(whole);
+        const QRectF target(source.x() * scale, source.y() * scale, source.width() * scale,
+                            source.height() * scale);
+        painter.setClipRect(r);
+        painter.drawImage(target, surface_, source);
     }
 }
 
@@ -285,12 +371,13 @@ TControl* TForm::ControlAt(QPoint point) const
 
 bool TForm::OverFreeArea(QPoint point) const
 {
-    return rect().contains(point) && ControlAt(point) == nullptr && childAt(point) == nullptr;
+    return QRect(0, 0, clientWidth_, clientHeight_).contains(point) &&
+           ControlAt(point) == nullptr && childAt(ScaledPoint(point, InterfaceScale())) == nullptr;
 }
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if (event->buttons() == event->button()) {
         // No other button is held, so this press starts afresh: the release of an earlier
         // press may have gone to a modal dialog that the press opened.
@@ -304,7 +391,7 @@ void TForm::mousePressEvent(QMouseEvent* event)
         return;
     }
     // A press that a windowed control let pass (beside its mark, say) is still that control's.
-    if (formButtons_ == Qt::NoButton && childAt(at) != nullptr) {
+    if (formButtons_ == Qt::NoButton && childAt(event->position().toPoint()) != nullptr) {
         return;
     }
     formButtons_ |= event->button();
@@ -322,7 +409,7 @@ void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TForm::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if (pressedControl_ != nullptr) {
         return;
     }
@@ -337,7 +424,7 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if (pressedControl_ != nullptr) {
         if (event->buttons() != Qt::NoButton) {
             return;
