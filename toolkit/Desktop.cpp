@@ -49,12 +49,14 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 void KeepOutOfTaskbar(QWidget& window)
 {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    if (x11 == nullptr) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
     // Asked once: the program keeps one connection to its display.
     static xcb_connection_t* known = nullptr;
     static xcb_atom_t state = XCB_ATOM_NONE;
@@ -81,6 +83,9 @@ TDesktopFit FitToWorkArea(const QRect& workArea, const QSize& extent, const QSiz
     };
     const double fit = std::min({1.0, room(workArea.width(), frame.width(), extent.width()),
                                  room(workArea.height(), frame.height(), extent.height())});
+    if (fit >= 1.0) {
+        return {1.0, workArea.topLeft()};
+    }
     // Kept a little under the exact factor, so that a window's pixels rounded up still fit.
     const double scale = std::max(0.1, std::floor(fit * 1000 - 1) / 1000);
     return {scale, workArea.topLeft()};

@@ -188,8 +188,9 @@ void TForm::PlaceAtFirstShowing()
     TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
     if (position_ == poMainFormCenter && main != nullptr) {
         // The main form centred on itself opens where it was designed.
-        const QPoint mainPlace =
-            main == this ? designedPlace_ : UnscaledPoint(main->pos() - fit.Origin, fit.Scale);
+        // Rounded, as a place was scaled: back to the very designed place where it stands.
+        const QPointF mainOnScreen = QPointF(main->pos() - fit.Origin) / fit.Scale;
+        const QPoint mainPlace = main == this ? designedPlace_ : mainOnScreen.toPoint();
         const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->ClientWidth(),
                                        main->ClientHeight(), clientWidth_, clientHeight_);
         place = QPoint(p.X, p.Y);
