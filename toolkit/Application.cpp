@@ -52,9 +52,6 @@ void TApplication::Initialize()
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
 {
-    if (forms_.empty()) {
-        form->MakeMainWindow();
-    }
     forms_.push_back({std::move(form), std::move(clearReference)});
 }
 
@@ -115,6 +112,18 @@ void TApplication::Raise(QWidget* window)
 {
     Remove(window);
     stack_.push_back(window);
+}
+
+void TApplication::RaiseAboveMainForm()
+{
+    TForm* main = MainForm();
+    Remove(main);
+    stack_.insert(stack_.begin(), main);
+    for (QWidget* window : std::vector<QWidget*>(stack_)) {
+        if (window != main && window->isVisible()) {
+            window->raise();
+        }
+    }
 }
 
 void TApplication::Remove(QWidget* window)

@@ -59,6 +59,9 @@ public:
     // Stacking order of our own top-level windows, bottom first; a window that hides or moves
     // away invalidates what it covered of the forms below it.
     void Raise(QWidget* window);
+    // The main form lies under all our other windows: when the window manager brings it up
+    // (its taskbar entry, window cycling), the others come up over it in their order.
+    void RaiseAboveMainForm();
     void Remove(QWidget* window);
     void Uncover(QWidget* window, const QRegion& vacated);
     const std::vector<QWidget*>& Stack() const { return stack_; }

@@ -56,7 +56,7 @@ constexpr Qt::WindowFlags kFrameHints =
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Tool | kFrameHints), Canvas(&canvas_),
+    : QWidget(nullptr, Qt::Window | kFrameHints), Canvas(&canvas_),
       canvas_([this]() -> QImage& { return SurfaceImage(); },
               [this](const QRect& changed) { update(ToScreen(changed)); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
@@ -175,11 +175,6 @@ QFont TForm::ScaledFont(const QFont& font)
     return scaled;
 }
 
-void TForm::MakeMainWindow()
-{
-    setWindowFlags(Qt::Window | kFrameHints);
-}
-
 void TForm::PlaceAtFirstShowing()
 {
     // Places are counted from the design's origin on the desktop, and so is the top-left limit.
@@ -198,21 +193,6 @@ void TForm::PlaceAtFirstShowing()
     move(fit.Origin + ScaledPoint(place, fit.Scale));
 }
 
-void TForm::BelongToMainForm()
-{
-    // Without an owner, X11 window managers take our tool windows for transients of Qt's
-    // hidden group leader: no taskbar entry, and KWin freezes their stacking order.
-    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
-    if (main == nullptr || main == this) {
-        return;
-    }
-    winId();
-    main->winId();
-    if (windowHandle()->transientParent() != main->windowHandle()) {
-        windowHandle()->setTransientParent(main->windowHandle());
-    }
-}
-
 void TForm::Show()
 {
     const bool wasHidden = !isVisible();
@@ -220,7 +200,6 @@ void TForm::Show()
         PlaceAtFirstShowing();
         shownBefore_ = true;
     }
-    BelongToMainForm();
     if (wasHidden && Application != nullptr && Application->MainForm() != this) {
         KeepOutOfTaskbar(*this);
     }
@@ -324,7 +303,11 @@ bool TForm::event(QEvent* event)
         return true;
     }
     if (event->type() == QEvent::WindowActivate && Application != nullptr) {
-        Application->Raise(this);
+        if (Application->MainForm() == this) {
+            Application->RaiseAboveMainForm();
+        } else {
+            Application->Raise(this);
+        }
     }
     return QWidget::event(event);
 }

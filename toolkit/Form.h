@@ -81,10 +81,6 @@ public:
     static void PlaceControl(QWidget& control, const QRect& bounds);
     static QFont ScaledFont(const QFont& font);
 
-    // The program's one taskbar entry: an ordinary window, where the others are tool windows
-    // that belong to it. Called on the first form before it is first shown.
-    void MakeMainWindow();
-
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
 
@@ -128,7 +124,6 @@ private:
     // Inside the client area and over no control, graphic or windowed.
     bool OverFreeArea(QPoint point) const;
     void PlaceAtFirstShowing();
-    void BelongToMainForm();
 
     TCanvas canvas_;
     QImage surface_;

@@ -97,8 +97,9 @@ TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
         EXPECT_EQ(c.form->maximumSize(), QSize(c.width, c.height));
         EXPECT_EQ(c.form->Color(), c.color);
         EXPECT_EQ(c.form->cursor().shape(), c.cursor);
-        // The title is the program's one ordinary window; the others are its tool windows.
-        EXPECT_EQ(c.form->windowType(), c.form == Form1 ? Qt::Window : Qt::Tool);
+        // Ordinary windows, none owned by another: window managers that keep owned windows
+        // over their owner may reorder them among themselves.
+        EXPECT_EQ(c.form->windowType(), Qt::Window);
         EXPECT_TRUE(c.form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -172,21 +173,29 @@ TEST_F(ShellTest, TheDesignExtentIsWhereTheWindowsReachAtTheirPlaces)
               QPoint(kDesignExtent.width(), kDesignExtent.height()));
 }
 
-TEST_F(ShellTest, EveryOtherWindowAndEachDialogBelongToTheWindowThatOpenedThem)
+TEST_F(ShellTest, EachDialogBelongsToTheWindowThatOpenedIt)
 {
-    EXPECT_EQ(Form1->windowHandle()->transientParent(), nullptr);
-    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
-        form->Show();
-        ASSERT_NE(form->windowHandle(), nullptr);
-        EXPECT_EQ(form->windowHandle()->transientParent(), Form1->windowHandle())
-            << form->Caption();
-    }
+    Form2->Show();
+    Form3->Show();
     Form2->activateWindow();
     Settle();
+    for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+        EXPECT_EQ(form->windowHandle()->transientParent(), nullptr) << form->Caption();
+    }
     ModalAnswer rules("&Yes");
     Click(Form2, Form2->Image5);
     ASSERT_EQ(rules.seen.size(), 1u);
     EXPECT_EQ(rules.seen[0].owner, Form2->windowHandle());
+}
+
+TEST_F(ShellTest, TheTitleRaisedByTheDesktopBringsTheOthersUpOverItInTheirOrder)
+{
+    Form2->Show();
+    Form6->Show();
+    Form3->Show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form1, &activate); // its taskbar entry, say
+    EXPECT_EQ(application.Stack(), (std::vector<QWidget*>{Form1, Form2, Form6, Form3}));
 }
 
 TEST_F(ShellTest, ShowBringsAMinimisedWindowBack)
