@@ -296,17 +296,8 @@ click_in catch 136 680
 expect_shown "catch-me's music picture" player
 CATCH=$(window catch)
 xdotool windowminimize "$CATCH"
-# KWin lets no window that belongs to a shown window be minimised; openbox minimises the whole
-# program with it, and the child comes back to it through the taskbar, as to any program.
-if wait_for "! viewable $CATCH"; then
-    echo "ok   $WM minimises catch-me"
-else
-    echo "--   $WM keeps catch-me from being minimised"
-fi
-if ! viewable "$(window menu)"; then
-    xdotool windowactivate "$TITLE" 2>/dev/null || true
-    wait_for "viewable $(window menu)" || true
-fi
+wait_for "! viewable $CATCH" || true
+check_that "$WM minimises catch-me alone" "! viewable $CATCH && viewable $(window menu)"
 click_in menu 212 244
 wait_for "viewable $CATCH && on_top catch" || true
 check_that "the menu's catch-me picture brings the minimised window back, on top" \
