@@ -210,6 +210,10 @@ expect_shown() { # description, short name
     check_that "$1 brings $2 to the top of the stacking order" "on_top $2"
     if [ -z "${SEEN[$2]:-}" ]; then
         SEEN[$2]=1
+        if [ "$2" != title ]; then
+            check_that "$2 stands in no taskbar: the title is the program's one entry" \
+                "xprop -id $(window "$2") _NET_WM_STATE | grep -q SKIP_TASKBAR"
+        fi
         check_place "$2"
         shot "$2"
     fi
