@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -179,7 +180,9 @@ QFont TForm::ScaledFont(const QFont& font)
         return font;
     }
     QFont scaled = font;
-    scaled.setPixelSize(std::max(1, ScaledLength(QFontInfo(font).pixelSize(), scale)));
+    // Rounded down: letters a little smaller than their box never push text out of it.
+    scaled.setPixelSize(
+        std::max(1, static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale))));
     return scaled;
 }
 

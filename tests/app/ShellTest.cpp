@@ -589,7 +589,7 @@ TEST_F(ScaledShellTest, WindowsShrinkByOneFactorAndKeepTheirRelativePlaces)
     // Windowed controls and their letters shrink with their window.
     EXPECT_EQ(Form5->Edit1->geometry(), ScaledRect(QRect(664, 16, 329, 41), 0.6));
     EXPECT_EQ(Form6->ListBox1->geometry(), ScaledRect(QRect(16, 56, 265, 113), 0.6));
-    EXPECT_EQ(QFontInfo(Form6->ListBox1->font()).pixelSize(), ScaledLength(11, 0.6));
+    EXPECT_EQ(QFontInfo(Form6->ListBox1->font()).pixelSize(), 6); // 11 x 0.6, rounded down
 }
 
 TEST_F(ScaledShellTest, ClicksLandOnTheDesignsControlsAndTheRulesOpenAtTheirScaledPlace)
