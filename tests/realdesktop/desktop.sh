@@ -133,6 +133,17 @@ declare -A DESIGN=([title]='2 1 1026 730' [menu]='3 1 1024 730' [catch]='1 0 102
     [puzzle]='1 1 1028 729' [tangram]='3 1 1024 729' [player]='11 501 317 220')
 
 decimal() { printf '%d\n' "$1"; }
+# The active window's id; xfwm4 lists a second value after it.
+active_window() { decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
+# Once the program is lost (the window manager holds the mouse, say), every later check would
+# wait its full time: the script gives up instead.
+give_up_when_lost() {
+    if [ "$failures" -ge 5 ]; then
+        shot lost
+        echo "FAIL giving up after $failures failures"
+        finish "$WM $SCREEN"
+    fi
+}
 pid_of() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Our window of that name, shown or not.
@@ -208,6 +219,7 @@ declare -A SEEN=()
 expect_shown() { # description, short name
     wait_for "on_top $2" || true
     check_that "$1 brings $2 to the top of the stacking order" "on_top $2"
+    give_up_when_lost
     if [ -z "${SEEN[$2]:-}" ]; then
         SEEN[$2]=1
         if [ "$2" != title ]; then
@@ -223,6 +235,7 @@ expect_hidden() { # description, short name
     id=$(window "$2")
     wait_for "[ -z \"$id\" ] || ! viewable $id" || true
     check_that "$1 hides $2" "[ -z \"$id\" ] || ! viewable $id"
+    give_up_when_lost
 }
 
 # A dialog: owned by its window, above it, and still there after a click on its window beside it.
@@ -273,18 +286,20 @@ echo "== window cycling"
 xmessage -geometry "1200x700+0+0" "another program" >/dev/null 2>&1 &
 COVER=$!
 DESKTOP_PIDS+=("$COVER")
-wait_for '[ "$(pid_of "$(decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")")")" != "$PID" ]' || true
-check_that "another program covers the games" \
-    '[ "$(pid_of "$(decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")")")" != "$PID" ]'
+wait_for '[ "$(pid_of "$(active_window)")" != "$PID" ]' || true
+check_that "another program covers the games" '[ "$(pid_of "$(active_window)")" != "$PID" ]'
+active_is_ours() { [ "$(pid_of "$(active_window)")" == "$PID" ]; }
 xdotool keydown alt
 sleep 0.3
 xdotool key Tab
 sleep 0.3
 xdotool keyup alt
-active_is_ours() {
-    [ "$(pid_of "$(decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")")" == "$PID" ]
-}
-wait_for active_is_ours || true
+if ! wait_for active_is_ours; then
+    # A loaded machine may let the window manager start cycling after the release it waits
+    # for; another press and release of Alt ends the cycle on the window it chose.
+    xdotool keydown alt keyup alt
+    wait_for active_is_ours || true
+fi
 check_that "Alt+Tab brings the games back" active_is_ours
 kill "$COVER" 2>/dev/null || true
 
