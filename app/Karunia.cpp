@@ -1,6 +1,7 @@
 #include "Karunia.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -9,6 +10,7 @@
 #include "Unit6.h"
 
 #include <QApplication>
+#include <QIcon>
 
 void CreateForms()
 {
@@ -20,6 +22,20 @@ void CreateForms()
     Application->CreateForm(Form6);
 }
 
+namespace {
+
+// Window managers and docks draw this in the title bar, taskbar and window switcher.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
 {
     // The program reads no command line, so Qt gets only its name: options such as -reverse,
@@ -28,8 +44,12 @@ int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
     char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
     int qtArgc = 1;
     char* qtArgv[] = {name, nullptr};
+    PreferPlatform();
     QApplication qt(qtArgc, qtArgv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     TApplication application(name);
+    application.SetDesktop(FitDesktop(kDesignExtent));
     application.Initialize();
     CreateForms();
     if (beforeRun) {

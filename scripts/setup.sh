@@ -4,7 +4,7 @@
 # What building and playing need: play.sh installs these.
 PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     libmpg123-dev libpulse-dev sox libsox-fmt-mp3
 )
@@ -12,7 +12,7 @@ PLAY_PACKAGES=(
 # What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
 # build with CMake's default generator; real windows; the private sound server and mpg123 (for
 # the playing benchmark); the install test's validators and packaging; the fuzz targets'
-# compiler.
+# compiler; the real desktops' window managers, panels and session bus.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev
     make
@@ -20,6 +20,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
+    openbox tint2 xfwm4 xfce4-panel kwin-x11 dbus-daemon dbus-bin
 )
 
 install_missing_packages() {

@@ -51,6 +51,8 @@ protected:
     void reject() override;
 
 private:
+    void BelongToOpener();
+
     TMsgDlgBtn cancelButton_;
     bool hasCancel_ = false;
 };

@@ -32,11 +32,11 @@ TListBox::TListBox(TForm& parent, int left, int top, int width, int height, cons
                    int itemHeight)
     : QListWidget(&parent), itemHeight_(itemHeight)
 {
-    setGeometry(left, top, width, height);
-    setFont(ToQtFont(font));
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    setFont(TForm::ScaledFont(ToQtFont(font)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new TFixedRowDelegate(itemHeight_, this));
+    setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight_, InterfaceScale()), this));
     setFocusPolicy(Qt::StrongFocus);
 }
 

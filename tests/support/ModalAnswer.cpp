@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 constexpr int kPollMs = 5;
@@ -34,6 +35,9 @@ void ModalAnswer::Poll()
         dialog.hasIcon = modal->findChild<QLabel*>("icon") != nullptr;
         dialog.place = modal->pos();
         dialog.width = modal->width();
+        if (const QWindow* window = modal->windowHandle()) {
+            dialog.owner = window->transientParent();
+        }
         for (auto* button : modal->findChildren<QPushButton*>()) {
             dialog.buttons.push_back(button->text().toStdString());
             if (button->isDefault()) {
