@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -48,6 +49,12 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, [] {
             std::printf("%lld %ld\n", MonotonicNanoseconds(), ResidentKilobytes());
             std::fflush(stdout);
+            // The mappings at that moment, to see where the memory goes (heap, pictures, ...).
+            if (const char* dump = std::getenv("KARUNIA_PROBE_SMAPS")) {
+                std::ifstream in("/proc/self/smaps");
+                std::ofstream out(dump);
+                out << in.rdbuf();
+            }
             std::_Exit(0);
         });
     }

@@ -2,7 +2,8 @@
 # Prints the start-up figures of the program beside those of a bare Qt window, both in the demo
 # folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's:
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
-# Runs on the current display, or on a private Xvfb when there is none.
+# Runs on the current display, or on a private Xvfb when there is none. A probe run by hand with
+# KARUNIA_PROBE_SMAPS=FILE also copies its /proc/self/smaps to FILE at that moment.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(realpath "${1:-$ROOT/build}")

@@ -56,6 +56,40 @@ QImage LoadStoredPicture(const QString& name)
     return QImage(resource.data() + header, width, height, width * 4, QImage::Format_RGB32);
 }
 
+// The surface a painter draws on, when its pixels can be written straight: an untransformed
+// painter on a 32-bit image.
+QImage* DirectSurface(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        !painter.worldTransform().isIdentity()) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const auto format = image->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ? image : nullptr;
+}
+
+// Copies the picture's pixels that are not its key colour onto the surface, within `clip`,
+// straight from the stored picture: no keyed copy of it is ever made.
+void DrawKeyed(QImage& surface, QPoint at, const QImage& picture, const QRegion& clip)
+{
+    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xFF000000u;
+    const QRegion area = clip & QRect(at, picture.size()) & surface.rect();
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y()));
+            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb pixel = from[x - at.x()];
+                if ((pixel | 0xFF000000u) != key) {
+                    to[x] = pixel | 0xFF000000u;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 QImage LoadPicture(const QString& resource, bool transparent)
@@ -88,6 +122,7 @@ void TImage::SetPicture(const QString& resource)
 {
     resource_ = resource;
     picture_ = QImage();
+    stored_ = QImage();
     Invalidate();
 }
 
@@ -99,9 +134,20 @@ const QImage& TImage::Picture()
     return picture_;
 }
 
+const QImage& TImage::Stored()
+{
+    if (stored_.isNull() && !resource_.isEmpty()) {
+        stored_ = LoadPicture(resource_, false);
+    }
+    return stored_;
+}
+
 void TImage::Paint(QPainter& painter)
 {
-    const QImage& picture = Picture();
+    // A transparent picture is keyed as it is drawn where the surface allows, so that it stays
+    // in place in the program's own art instead of being copied.
+    QImage* surface = Transparent && picture_.isNull() ? DirectSurface(painter) : nullptr;
+    const QImage& picture = surface != nullptr ? Stored() : Picture();
     if (picture.isNull()) {
         return;
     }
@@ -109,6 +155,12 @@ void TImage::Paint(QPainter& painter)
     QPoint at(r.Left, r.Top);
     if (Center) {
         at += QPoint((r.Width() - picture.width()) / 2, (r.Height() - picture.height()) / 2);
+    }
+    if (surface != nullptr) {
+        const QRegion bounds(r.Left, r.Top, r.Width(), r.Height());
+        DrawKeyed(*surface, at, picture,
+                  painter.hasClipping() ? painter.clipRegion() & bounds : bounds);
+        return;
     }
     painter.save();
     painter.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);

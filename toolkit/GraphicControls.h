@@ -64,8 +64,12 @@ public:
     const QImage& Picture();
 
 private:
+    // The picture without its colour key, as stored.
+    const QImage& Stored();
+
     QString resource_;
     QImage picture_;
+    QImage stored_;
 };
 
 // A stored picture as it is drawn: with a colour key, the colour of its bottom-left pixel
