@@ -308,8 +308,10 @@ TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
         Qt::Key key;
         int position;
     } moves[] = {
-        {Qt::Key_Down, 9}, {Qt::Key_Down, 10},    {Qt::Key_Up, 8},   {Qt::Key_PageUp, 6},
-        {Qt::Key_Home, 0}, {Qt::Key_PageDown, 2}, {Qt::Key_End, 10},
+        {Qt::Key_Down, 9},   {Qt::Key_Down, 10},    {Qt::Key_Up, 8},    {Qt::Key_Left, 6},
+        {Qt::Key_Right, 8},  {Qt::Key_PageUp, 6},   {Qt::Key_Home, 0},  {Qt::Key_Left, 0},
+        {Qt::Key_Up, 0},     {Qt::Key_PageDown, 2}, {Qt::Key_Right, 4}, {Qt::Key_End, 10},
+        {Qt::Key_Right, 10},
     };
     for (const auto& move : moves) {
         QTest::keyClick(slider, move.key);
@@ -326,6 +328,27 @@ TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
     slider->SetPosition(25);
     EXPECT_EQ(slider->Position(), 10);
     EXPECT_EQ(WaveOutVolume(), 0u);
+}
+
+// The channel looks the same on both sides of the thumb, wherever it stands: no fill reads as
+// a level, so the middle of the bar shows alike with the thumb at the top and at the bottom.
+TEST_F(Form6Test, TheSliderChannelHasNoFill)
+{
+    Create();
+    TTrackBar* slider = Form6->TrackBar1;
+    const auto middle = [slider](int position) {
+        slider->SetPosition(position);
+        return slider->grab().toImage().copy(0, 50, slider->width(), 100);
+    };
+    const QImage top = middle(0);
+    EXPECT_EQ(top, middle(10));
+    // The channel shows: a row of the middle holds more than the bar's own colour.
+    const QRgb face = top.pixel(top.width() - 1, 40);
+    int channel = 0;
+    for (int x = 0; x < top.width(); ++x) {
+        channel += top.pixel(x, 40) != face ? 1 : 0;
+    }
+    EXPECT_GE(channel, 2);
 }
 
 TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
