@@ -370,6 +370,38 @@ TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
     EXPECT_EQ(Caption(), "play");
 }
 
+// The note is drawn inside the list, not added to it, and goes once there is a tune.
+TEST_F(Form6Test, AnEmptyListSaysWhereMusicComesFrom)
+{
+    Create();
+    TListBox* list = Form6->ListBox1;
+    const QRgb blank = list->palette().color(QPalette::Base).rgb();
+    const auto ink = [list, blank] {
+        const QImage shown = list->viewport()->grab().toImage();
+        QRect box;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                box |= shown.pixel(x, y) != blank ? QRect(x, y, 1, 1) : QRect();
+            }
+        }
+        return std::pair(box, shown.rect());
+    };
+    const auto [note, area] = ink();
+    EXPECT_EQ(list->Count(), 0);
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(note)) << note.x() << ", " << note.width();
+    EXPECT_GT(note.width(), area.width() / 2); // a sentence, centred
+    EXPECT_NEAR(note.center().x(), area.center().x(), 3);
+    EXPECT_GE(note.height(), 26); // two lines of at least 13 px
+
+    fs::copy_file(kFixtures / "short.mp3", "a tune.mp3");
+    Form6->PlayList("");
+    Settle();
+    const auto [items, unused] = ink();
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_LT(items.bottom(), 13 + 2); // the one item's row, and nothing below it
+}
+
 TEST_F(Form6Test, TheListIsReadOnceAndKeptWhileHidden)
 {
     MakeTunes();
