@@ -295,15 +295,15 @@ TModalResult TMessageDialog::Run(int x, int y)
     adjustSize();
     if (x < 0 || y < 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect whole = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-        x = whole.x() + (whole.width() - width()) / 2;
-        y = whole.y() + (whole.height() - height()) / 2;
+        const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        x = area.x() + (area.width() - width()) / 2;
+        y = area.y() + (area.height() - height()) / 2;
     }
     // Whole on the screen, frame included.
-    const QRect area = WorkArea();
+    const QRect work = WorkArea();
     const QMargins frame = ExpectedFrame();
     const TPoint place =
-        FittedInto(Bounds(area.x(), area.y(), area.width(), area.height()), {x, y},
+        FittedInto(Bounds(work.x(), work.y(), work.width(), work.height()), {x, y},
                    width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     move(place.X, place.Y);
     if (Application != nullptr) {
