@@ -29,6 +29,7 @@ constexpr int kMargin = 16;
 constexpr int kIconToText = 12;
 constexpr int kTextToButtons = 16;
 constexpr int kBetweenButtons = 8;
+constexpr int kTextToScrollBar = 8;
 constexpr int kButtonWidth = 88;
 constexpr int kIconSize = 32;
 
@@ -227,7 +228,7 @@ void FitText(QDialog& dialog, TMessageText& text, QHBoxLayout& body)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(&text);
-    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    const int bar = scroll->verticalScrollBar()->sizeHint().width() + kTextToScrollBar;
     text.WrapTo(std::max(area.width() / 2, roomX - around.width() - bar));
     scroll->setFixedSize(text.width() + bar,
                          std::max(text.fontMetrics().height(), roomY - around.height()));

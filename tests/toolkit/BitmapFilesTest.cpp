@@ -123,6 +123,19 @@ TEST_F(BitmapFilesTest, EveryDepthAndCodingLoadsWithExactPixels)
         {"run-length 8 bits, no runs", Shades(9, 3), {8, TBmpCoding::Rle, false}},
         {"run-length 4 bits", FewColours(19, 5, 6), {4, TBmpCoding::Rle, false}},
         {"run-length 4 bits, no runs", FewColours(15, 4, 15), {4, TBmpCoding::Rle, false}},
+        // Bytes between the palette (or masks) and the pixels, where the pixel offset points
+        // past them, are taken neither for colours nor for pixels.
+        {"1 bit after a byte", FewColours(13, 5, 2), {1, TBmpCoding::Rgb, false, 1}},
+        {"8 bits after a short gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 37}},
+        {"8 bits after a long gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 5000}},
+        {"4 bits top down after a gap", FewColours(5, 3, 7), {4, TBmpCoding::Rgb, true, 300}},
+        {"16 bits masks after a gap",
+         Shades16(7, 5, true),
+         {16, TBmpCoding::Bitfields, false, 2000}},
+        {"24 bits after a gap", Shades(7, 5), {24, TBmpCoding::Rgb, false, 3000}},
+        {"32 bits masks after a gap", Shades(5, 4), {32, TBmpCoding::Bitfields, false, 1500}},
+        {"run-length 8 bits after a gap", FewColours(21, 6, 9), {8, TBmpCoding::Rle, false, 2500}},
+        {"run-length 4 bits after a gap", FewColours(19, 5, 6), {4, TBmpCoding::Rle, false, 1200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,36 +166,6 @@ TEST_F(BitmapFilesTest, BytesAfterThePixelsAreIgnored)
         SCOPED_TRACE(c.name);
         BadFiles::WriteFile("picture.bmp", BadFiles::Bmp(c.picture, c.options) +
                                                BadFiles::RandomBytes(c.after, 9));
-        bitmap.LoadFromFile("picture.bmp");
-        ExpectPixels(bitmap, c.picture);
-    }
-}
-
-// Bytes between the palette (or masks) and the pixels, as the pixel offset says, are passed
-// over: neither taken for colours nor for pixels.
-TEST_F(BitmapFilesTest, PixelsAfterAGapAreFound)
-{
-    using BadFiles::FewColours;
-    using BadFiles::Shades;
-    const struct
-    {
-        const char* name;
-        TPixels picture;
-        BadFiles::TBmpOptions options;
-    } cases[] = {
-        {"1 bit, a byte", FewColours(13, 5, 2), {1, TBmpCoding::Rgb, false, 1}},
-        {"8 bits, a short gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 37}},
-        {"8 bits, a long gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 5000}},
-        {"4 bits top down", FewColours(5, 3, 7), {4, TBmpCoding::Rgb, true, 300}},
-        {"16 bits masks", BadFiles::Shades16(7, 5, true), {16, TBmpCoding::Bitfields, false, 2000}},
-        {"24 bits", Shades(7, 5), {24, TBmpCoding::Rgb, false, 3000}},
-        {"32 bits masks", Shades(5, 4), {32, TBmpCoding::Bitfields, false, 1500}},
-        {"run-length 8 bits", FewColours(21, 6, 9), {8, TBmpCoding::Rle, false, 2500}},
-        {"run-length 4 bits", FewColours(19, 5, 6), {4, TBmpCoding::Rle, false, 1200}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        BadFiles::WriteFile("picture.bmp", BadFiles::Bmp(c.picture, c.options));
         bitmap.LoadFromFile("picture.bmp");
         ExpectPixels(bitmap, c.picture);
     }
