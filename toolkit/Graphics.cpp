@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
