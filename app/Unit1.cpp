@@ -27,7 +27,7 @@ TForm1::TForm1() : TForm(1026, 730)
     Image4->OnClick = [this] { Image4Click(); };
     Image5 = AddImage(728, 632, 281, 57, art::EndPicture, true);
     Image5->OnClick = [this] { Image5Click(); };
-    Image6 = AddImage(8, 632, 226, 57, art::MusicPicture, true);
+    Image6 = AddImage(8, 632, 226, 57, art::MusicPictureOnTitle, true);
     Image6->OnClick = [this] { Image6Click(); };
 }
 

@@ -27,9 +27,9 @@ TForm2::TForm2() : TForm(1024, 730)
     Label1 = AddLabel(256, 32, {"Garamond", 64, true, clRed}, "В ы б е р и   и г р у");
     Image5 = AddImage(432, 488, 225, 201, art::HelpFigure, true);
     Image5->OnClick = [this] { RadioButton4Click(); };
-    Image6 = AddImage(768, 644, 225, 49, art::ExitPicture, true);
+    Image6 = AddImage(768, 644, 225, 49, art::ExitPictureOnMenu, true);
     Image6->OnClick = [this] { Image6Click(); };
-    Image7 = AddImage(24, 644, 225, 65, art::MusicPicture, true);
+    Image7 = AddImage(24, 644, 225, 65, art::MusicPictureOnMenu, true);
     Image7->OnClick = [this] { Image7Click(); };
 }
 

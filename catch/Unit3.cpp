@@ -25,9 +25,9 @@ TForm3::TForm3() : TForm(1028, 753), Timer1(new TTimer(this))
     SetPosition(poMainFormCenter);
     Image1 = AddImage(392, 512, 273, 81, catch_art::NewGamePicture, true);
     Image1->OnClick = [this] { Image1Click(); };
-    Image2 = AddImage(792, 660, 225, 49, art::ExitPicture, true);
+    Image2 = AddImage(792, 660, 225, 49, art::ExitPictureOnCatch, true);
     Image2->OnClick = [this] { Image2Click(); };
-    Image3 = AddImage(24, 652, 225, 57, art::MusicPicture, true);
+    Image3 = AddImage(24, 652, 225, 57, art::MusicPictureOnCatch, true);
     Image3->OnClick = [this] { Image3Click(); };
     Timer1->OnTimer = [this] { Timer1Timer(); };
 }

@@ -78,9 +78,9 @@ TForm4::TForm4() : TForm(1028, 729)
     for (const Thumbnail& t : kThumbnails) {
         this->*t.image = AddImage(t.left, t.top, t.width, t.height, t.picture, false);
     }
-    Image13 = AddImage(744, 628, 217, 49, art::ExitPicture, true);
+    Image13 = AddImage(744, 628, 217, 49, art::ExitPictureOnPuzzle, true);
     Image13->OnClick = [this] { Image13Click(); };
-    Image14 = AddImage(592, 512, 225, 65, art::MusicPicture, true);
+    Image14 = AddImage(592, 512, 225, 65, art::MusicPictureOnPuzzle, true);
     Image14->OnClick = [this] { Image14Click(); };
     int number = 1;
     for (const Choice& c : kChoices) {

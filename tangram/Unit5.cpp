@@ -220,9 +220,9 @@ TForm5::TForm5() : TForm(1024, 729)
     BitBtn3 = new TBitBtn(*this, 260, 568, 149, 49, art::BackPicture);
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
 
-    Image3 = AddImage(768, 636, 225, 57, art::ExitPicture, true);
+    Image3 = AddImage(768, 636, 225, 57, art::ExitPictureOnTangram, true);
     Image3->OnClick = [this] { Image3Click(); };
-    Image4 = AddImage(512, 640, 225, 65, art::MusicPicture, true);
+    Image4 = AddImage(512, 640, 225, 65, art::MusicPictureOnTangram, true);
     Image4->OnClick = [this] { Image4Click(); };
 }
 

@@ -12,8 +12,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +26,103 @@ void Click(TForm* form, const TControl* control)
     const TRect r = control->BoundsRect();
     QTest::mouseClick(form, Qt::LeftButton, {},
                       QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+}
+
+// Pixels of one rectangle of a form's surface, with and without one of its pictures.
+struct PictureOnGround
+{
+    QImage shown;
+    QImage ground;
+};
+
+PictureOnGround Grab(TForm* form, TImage* picture)
+{
+    const TRect r = picture->BoundsRect();
+    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
+    const bool wasVisible = picture->Visible();
+    picture->SetVisible(true);
+    form->Update();
+    PictureOnGround grabbed{form->Surface().copy(rect), {}};
+    picture->SetVisible(false);
+    form->Update();
+    grabbed.ground = form->Surface().copy(rect);
+    picture->SetVisible(wasVisible);
+    form->Update();
+    return grabbed;
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// What the edge pixels of a picture (those beside a pixel where the ground shows through) look
+// like against the ground beneath them and the ink of the picture just inside them.
+struct Edges
+{
+    // How far the worst edge pixel is lighter, in its lightest channel, than both its ground
+    // and the lightest ink around it: a fringe of the colour the picture was keyed from.
+    int worstFringe = 0;
+    QPoint worstAt;
+    // Of the edge pixels, the percentage nearer their ground than their ink: an antialiased
+    // edge fades into the ground, a keyed one is all ink, jagged.
+    int softPercent = 0;
+};
+
+Edges EdgesOf(const PictureOnGround& grabbed)
+{
+    const QImage& shown = grabbed.shown;
+    const auto inPicture = [&](int x, int y) {
+        return shown.valid(x, y) && shown.pixel(x, y) != grabbed.ground.pixel(x, y);
+    };
+    const auto onEdge = [&](int x, int y) {
+        return inPicture(x, y) && (!inPicture(x - 1, y) || !inPicture(x + 1, y) ||
+                                   !inPicture(x, y - 1) || !inPicture(x, y + 1));
+    };
+    Edges edges;
+    int counted = 0;
+    int soft = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!onEdge(x, y)) {
+                continue;
+            }
+            int lightest[3] = {-1, -1, -1};
+            int sum[3] = {};
+            int inside = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (inPicture(x + dx, y + dy) && !onEdge(x + dx, y + dy)) {
+                        const QRgb p = shown.pixel(x + dx, y + dy);
+                        const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
+                        for (int c = 0; c < 3; ++c) {
+                            lightest[c] = std::max(lightest[c], channels[c]);
+                            sum[c] += channels[c];
+                        }
+                        ++inside;
+                    }
+                }
+            }
+            if (inside == 0) {
+                continue; // a speck too thin to have an inside
+            }
+            const QRgb edge = shown.pixel(x, y);
+            const QRgb under = grabbed.ground.pixel(x, y);
+            const int excess = std::max({qRed(edge) - std::max(lightest[0], qRed(under)),
+                                         qGreen(edge) - std::max(lightest[1], qGreen(under)),
+                                         qBlue(edge) - std::max(lightest[2], qBlue(under))});
+            if (excess > edges.worstFringe) {
+                edges.worstFringe = excess;
+                edges.worstAt = QPoint(x, y);
+            }
+            const QRgb ink = qRgb(sum[0] / inside, sum[1] / inside, sum[2] / inside);
+            ++counted;
+            soft += Distance(edge, under) < Distance(edge, ink) ? 1 : 0;
+        }
+    }
+    edges.softPercent = counted == 0 ? 0 : 100 * soft / counted;
+    return edges;
 }
 
 std::size_t Letters(const std::string& text)
@@ -203,6 +303,71 @@ TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
     Click(Form5, Form5->Image3);
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(Tangram.ScatterOnPaint);
+}
+
+TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
+{
+    const struct
+    {
+        TForm* form;
+        TImage* picture;
+        const char* name;
+    } cases[] = {
+        {Form1, Form1->Image1, "emblem"},
+        {Form1, Form1->Image3, "title letters"},
+        {Form1, Form1->Image4, "Start"},
+        {Form1, Form1->Image5, "End"},
+        {Form1, Form1->Image6, "music on the title"},
+        {Form2, Form2->Image5, "help figure"},
+        {Form2, Form2->Image6, "exit on the menu"},
+        {Form2, Form2->Image7, "music on the menu"},
+        {Form3, Form3->Image1, "new game on green"},
+        {Form3, Form3->Image2, "exit on green"},
+        {Form3, Form3->Image3, "music on green"},
+        {Form4, Form4->Image13, "exit on navy"},
+        {Form4, Form4->Image14, "music on navy"},
+        {Form5, Form5->Image5, "new game on teal"},
+        {Form5, Form5->Image3, "exit on teal"},
+        {Form5, Form5->Image4, "music on teal"},
+    };
+    for (const auto& c : cases) {
+        c.form->Show();
+        Settle();
+        const Edges edges = EdgesOf(Grab(c.form, c.picture));
+        EXPECT_LE(edges.worstFringe, 24)
+            << c.name << " at " << edges.worstAt.x() << ", " << edges.worstAt.y();
+        EXPECT_GE(edges.softPercent, 20) << c.name;
+    }
+}
+
+// A picture larger than its control is cut at the control's right and bottom edges: there it
+// must have nothing left to show.
+TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
+{
+    const struct
+    {
+        TImage* picture;
+        const char* name;
+    } cases[] = {
+        {Form1->Image1, "emblem"},        {Form1->Image3, "title letters"},
+        {Form1->Image4, "Start"},         {Form1->Image5, "End"},
+        {Form1->Image6, "music"},         {Form2->Image5, "help figure"},
+        {Form2->Image6, "exit"},          {Form3->Image1, "new game on green"},
+        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on teal"},
+    };
+    for (const auto& c : cases) {
+        const QImage& picture = c.picture->Picture();
+        const TRect r = c.picture->BoundsRect();
+        ASSERT_FALSE(picture.isNull()) << c.name;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (x >= r.Width() || y >= r.Height()) {
+                    ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0)
+                        << c.name << " is cut at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)
