@@ -1,20 +1,21 @@
 #include "FigurePlaces.h"
 
-// Found by tools/place_figures (figure 5 with "5:1=70,6=104,3=20" pinned, so that the head
-// lies at the upper right): the pieces touch and do not overlap.
+// Placed by hand so that each figure looks like what it shows: every piece lies against another
+// along an edge, or, where the table's heights leave two pieces no edges to share, at a corner;
+// no two overlap.
 const std::array<TPerPiece<std::int32_t>, FigureCount> FigureX{{
-    {{{120, 152, 35, 194, 135, 46, 0}}},    // 1
-    {{{189, 140, 35, 99, 188, 63, 39}}},    // 2
-    {{{170, 49, 122, 66, 94, 109, 97}}},    // 3
-    {{{149, 152, 237, 80, 81, 201, 33}}},   // 4
-    {{{122, 121, 72, 25, 124, 156, 171}}},  // 5
-    {{{141, 70, 110, 160, 125, 123, 220}}}, // 6
-    {{{73, 70, 87, 62, 80, 88, 64}}},       // 7
-    {{{82, 122, 95, 25, 94, 65, 131}}},     // 8
-    {{{109, 119, 259, 224, 48, 45, 189}}},  // 9
-    {{{92, 209, 43, 35, 194, 176, 219}}},   // 10
-    {{{70, 97, 59, 128, 49, 113, 39}}},     // 11
-    {{{50, 94, 25, 106, 119, 91, 130}}},    // 12
+    {{{215, 117, 34, 140, 229, 289, 0}}},   // 1: a pistol
+    {{{49, 98, 58, 131, 145, 168, 63}}},    // 2: a jug
+    {{{70, 170, 96, 121, 146, 96, 72}}},    // 3: a running figure
+    {{{105, 109, 193, 35, 179, 230, 228}}}, // 4: a duck
+    {{{209, 188, 136, 163, 117, 244, 0}}},  // 5: a running man
+    {{{191, 119, 74, 214, 48, 48, 167}}},   // 6: a goose
+    {{{70, 73, 70, 35, 70, 70, 36}}},       // 7: a column
+    {{{70, 70, 45, 44, 44, 52, 119}}},      // 8: a striding figure
+    {{{109, 118, 223, 187, 48, 144, 257}}}, // 9: a figure in a boat
+    {{{90, 139, 39, 35, 190, 173, 202}}},   // 10: a goat
+    {{{70, 99, 134, 64, 51, 114, 40}}},     // 11: a figure in a skirt
+    {{{30, 76, 25, 99, 99, 74, 109}}},      // 12: a walking figure
 }};
 
 std::span<const TPoint> FigurePieceOutline(int figure, int piece, std::span<TPoint> points)

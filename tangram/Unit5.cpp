@@ -118,6 +118,18 @@ void DrawLayout()
     }
 }
 
+// One step of a drag: the others redrawn, the piece erased where it was and drawn at (x, y).
+void MoveDragged(int n, int x, int y)
+{
+    for (const int other : DragOthers[n]) {
+        DrawPieceAtAnchor(other);
+    }
+    ErasePiece(n);
+    DrawPiece(n, x, y);
+    Tangram.PieceX[n] = x;
+    Tangram.PieceY[n] = y;
+}
+
 // The piece whose colour lies under the point, by the colour's name; 0 for none.
 int PieceAt(int x, int y)
 {
@@ -284,16 +296,9 @@ void TForm5::FormMouseMove(TShiftState, int x, int y)
     }
     DrawBaseStrip();
     for (const int n : DragOrder) {
-        if (!Tangram.DragFlag[n]) {
-            continue;
+        if (Tangram.DragFlag[n]) {
+            MoveDragged(n, x, y);
         }
-        for (const int other : DragOthers[n]) {
-            DrawPieceAtAnchor(other);
-        }
-        ErasePiece(n);
-        DrawPiece(n, x, y);
-        Tangram.PieceX[n] = x;
-        Tangram.PieceY[n] = y;
     }
 }
 
@@ -302,10 +307,11 @@ void TForm5::FormMouseUp(TMouseButton, TShiftState, int x, int y)
     if (!Tangram.MovesEnabled) {
         return;
     }
-    for (int n = 1; n <= PieceCount; ++n) {
-        if (Tangram.DragFlag[n]) {
-            Tangram.PieceX[n] = x;
-            Tangram.PieceY[n] = y;
+    // A release away from the last move (a click with no move between) draws the piece where
+    // its anchor goes, so the window never shows it at a place its state has left.
+    for (const int n : DragOrder) {
+        if (Tangram.DragFlag[n] && (Tangram.PieceX[n] != x || Tangram.PieceY[n] != y)) {
+            MoveDragged(n, x, y);
         }
     }
     Tangram.DragFlag = {};
@@ -320,7 +326,13 @@ void TForm5::RadioButtonClick(int figure)
 void TForm5::BitBtn1Click()
 {
     if (Tangram.SelectedFigure == 0) {
+        // The box only explains: the part of the window it uncovers is repainted with the
+        // pieces where the child left them, whether or not repaints deal anew.
+        const bool scatter = Tangram.ScatterOnPaint;
+        Tangram.ScatterOnPaint = false;
         ShowMessage(ChooseFirst);
+        Update();
+        Tangram.ScatterOnPaint = scatter;
         return;
     }
     if (FigureBuilt(FigureScore(Tangram, Figure(Tangram.SelectedFigure)))) {

@@ -14,6 +14,14 @@ namespace {
 // Posted at low priority so that the repaint waits until input and timers are handled.
 const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// The buttons the program knows; the others (back, forward, ...) give no event at all.
+constexpr Qt::MouseButtons KnownButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+
+bool IsKnownButton(Qt::MouseButton button)
+{
+    return KnownButtons.testFlag(button);
+}
+
 TMouseButton ToButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -290,8 +298,12 @@ bool TForm::OverFreeArea(QPoint point) const
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
+    if (!IsKnownButton(event->button())) {
+        event->accept();
+        return;
+    }
     const QPoint at = event->position().toPoint();
-    if (event->buttons() == event->button()) {
+    if ((event->buttons() & KnownButtons) == event->button()) {
         // No other button is held, so this press starts afresh: the release of an earlier
         // press may have gone to a modal dialog that the press opened.
         formButtons_ = Qt::NoButton;
@@ -337,9 +349,13 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!IsKnownButton(event->button())) {
+        event->accept();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     if (pressedControl_ != nullptr) {
-        if (event->buttons() != Qt::NoButton) {
+        if ((event->buttons() & KnownButtons) != Qt::NoButton) {
             return;
         }
         TControl* control = pressedControl_;

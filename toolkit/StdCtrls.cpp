@@ -4,6 +4,10 @@
 #include "Form.h"
 #include "QtColor.h"
 
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <algorithm>
+
 TRadioButton::TRadioButton(TForm& parent, int left, int top, int width, int height, TColor color,
                            const std::string& caption)
     : QRadioButton(QString::fromStdString(caption), &parent)
@@ -19,4 +23,25 @@ TRadioButton::TRadioButton(TForm& parent, int left, int top, int width, int heig
             Application->Dispatch(OnClick);
         }
     });
+}
+
+void TRadioButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect mark = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const int diameter = std::min(mark.width(), mark.height());
+    const QRectF circle(mark.center().x() - diameter / 2.0 + 0.5,
+                        mark.center().y() - diameter / 2.0 + 0.5, diameter - 1, diameter - 1);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(isEnabled() ? QColor(40, 40, 40) : QColor(120, 120, 120), 1.2));
+    painter.setBrush(isDown() ? QColor(220, 220, 220) : QColor(255, 255, 255));
+    painter.drawEllipse(circle);
+    if (isChecked()) {
+        const qreal inset = diameter * 0.22;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0));
+        painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+    }
 }

@@ -22,4 +22,9 @@ public:
     void SetChecked(bool checked) { setChecked(checked); }
 
     std::function<void()> OnClick;
+
+protected:
+    // A white circle with a dark ring, and a dark dot inside while selected: the desktop
+    // style's faint dot is hard to see on a coloured window.
+    void paintEvent(QPaintEvent* event) override;
 };

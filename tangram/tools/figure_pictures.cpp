@@ -1,100 +1,121 @@
 // Draws the twelve figures from the pieces' own outlines at the heights and angles of the
 // figure table: the silhouettes (each figure in one flat colour on green) and the solutions
-// (the pieces in their own colours on white), each figure beside its radio button.
-#include "Canvas.h"
+// (the pieces in their own colours on white), each figure beside its radio button. The
+// pictures are only looked at, never read back, so they are drawn smooth.
 #include "FigurePlaces.h"
 #include "RawPicture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
-// Where each figure goes in the picture: the box it is fitted into, beside its radio button.
+// Where each figure goes in the picture: the largest box beside its radio button that keeps
+// clear of every button (the buttons, 17 pixels square, stand at the boxes' corners).
 constexpr std::array<TRect, FigureCount> Cells{{
-    {20, 306, 106, 414},  // 1: left column, 4th
-    {20, 186, 106, 300},  // 2: left column, 3rd
-    {20, 90, 106, 180},   // 3: left column, 2nd
-    {20, 2, 106, 84},     // 4: left column, 1st
-    {148, 2, 212, 116},   // 5: middle column, 1st
-    {148, 122, 212, 244}, // 6: middle column, 2nd
-    {132, 250, 212, 340}, // 7: middle column, 3rd
-    {140, 344, 212, 414}, // 8: middle column, 4th
-    {214, 2, 294, 92},    // 9: right column, 1st
-    {214, 98, 294, 204},  // 10: right column, 2nd
-    {214, 210, 294, 300}, // 11: right column, 3rd
-    {214, 306, 294, 414}, // 12: right column, 4th
+    {19, 306, 118, 414},  // 1: left column, 4th
+    {19, 186, 110, 302},  // 2: left column, 3rd
+    {19, 90, 126, 182},   // 3: left column, 2nd
+    {19, 2, 126, 86},     // 4: left column, 1st
+    {130, 19, 213, 118},  // 5: middle column, 1st
+    {130, 139, 213, 246}, // 6: middle column, 2nd
+    {131, 250, 213, 342}, // 7: middle column, 3rd
+    {139, 346, 213, 414}, // 8: middle column, 4th
+    {215, 2, 294, 94},    // 9: right column, 1st
+    {215, 98, 294, 206},  // 10: right column, 2nd
+    {215, 210, 294, 302}, // 11: right column, 3rd
+    {215, 306, 294, 414}, // 12: right column, 4th
 }};
 
+// The described colours, lightened where they would sink into the green.
 constexpr std::array<TColor, FigureCount> SilhouetteColours{{
-    RGBColor(255, 0, 0),     // red
+    RGBColor(255, 80, 70),   // red
     RGBColor(0, 255, 255),   // cyan
     RGBColor(255, 255, 0),   // yellow
     RGBColor(0, 255, 0),     // bright green
-    RGBColor(144, 238, 144), // light green
+    RGBColor(170, 255, 170), // light green
     RGBColor(255, 200, 0),   // golden
-    RGBColor(0, 127, 255),   // azure
-    RGBColor(255, 160, 190), // pink
-    RGBColor(85, 107, 47),   // dark olive
-    RGBColor(150, 75, 20),   // brown
-    RGBColor(0, 0, 255),     // blue
-    RGBColor(255, 0, 255),   // magenta
+    RGBColor(110, 190, 255), // azure, lightened
+    RGBColor(255, 170, 200), // pink
+    RGBColor(205, 205, 110), // dark olive, lightened
+    RGBColor(225, 160, 100), // brown, lightened
+    RGBColor(135, 160, 255), // blue, lightened
+    RGBColor(255, 100, 255), // magenta, lightened
 }};
 
-struct TBox
+QColor ToQColor(TColor colour)
 {
-    int Left = 1 << 20, Top = 1 << 20, Right = -(1 << 20), Bottom = -(1 << 20);
-};
-
-TBox FigureBox(int figure)
-{
-    TBox box;
-    for (int p = 1; p <= PieceCount; ++p) {
-        TOutlineBuffer buffer;
-        for (const TPoint& q : FigurePieceOutline(figure, p, buffer)) {
-            box = {std::min(box.Left, q.X), std::min(box.Top, q.Y), std::max(box.Right, q.X),
-                   std::max(box.Bottom, q.Y)};
-        }
-    }
-    return box;
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// Each figure scaled to fit its cell, centred in it.
-void DrawFigures(TCanvas& canvas, bool solutions)
+// One piece as it lies in its figure, at full size.
+QPolygonF FigurePiece(int figure, int piece)
 {
-    for (int figure = 1; figure <= FigureCount; ++figure) {
-        const TRect cell = Cells[static_cast<std::size_t>(figure - 1)];
-        const TBox box = FigureBox(figure);
-        const double scale = std::min({double(cell.Width()) / (box.Right - box.Left),
-                                       double(cell.Height()) / (box.Bottom - box.Top), 0.5});
-        const double left = cell.Left + (cell.Width() - scale * (box.Right - box.Left)) / 2;
-        const double top = cell.Top + (cell.Height() - scale * (box.Bottom - box.Top)) / 2;
-        for (int p = 1; p <= PieceCount; ++p) {
-            TOutlineBuffer buffer;
-            std::vector<TPoint> points;
-            for (const TPoint& q : FigurePieceOutline(figure, p, buffer)) {
-                points.push_back({static_cast<int>(std::lround(left + scale * (q.X - box.Left))),
-                                  static_cast<int>(std::lround(top + scale * (q.Y - box.Top)))});
-            }
-            const TColor colour =
-                solutions ? PieceColor(p) : SilhouetteColours[static_cast<std::size_t>(figure - 1)];
-            canvas.Brush.Color = colour;
-            canvas.Pen.Color = colour;
-            canvas.Polygon(points);
-        }
+    TOutlineBuffer buffer;
+    QPolygonF polygon;
+    for (const TPoint& q : FigurePieceOutline(figure, piece, buffer)) {
+        polygon << QPointF(q.X, q.Y);
+    }
+    return polygon;
+}
+
+QRectF FigureBounds(int figure)
+{
+    QRectF bounds;
+    for (int p = 1; p <= PieceCount; ++p) {
+        bounds = bounds.united(FigurePiece(figure, p).boundingRect());
+    }
+    return bounds;
+}
+
+// From full-size figure coordinates to its cell: as large as the cell allows, centred in it.
+QTransform IntoCell(int figure)
+{
+    const TRect cell = Cells[static_cast<std::size_t>(figure - 1)];
+    const QRectF bounds = FigureBounds(figure);
+    const double scale = std::min(cell.Width() / bounds.width(), cell.Height() / bounds.height());
+    const double left = cell.Left + (cell.Width() - scale * bounds.width()) / 2;
+    const double top = cell.Top + (cell.Height() - scale * bounds.height()) / 2;
+    return QTransform::fromTranslate(left, top)
+        .scale(scale, scale)
+        .translate(-bounds.left(), -bounds.top());
+}
+
+// On the board a piece is drawn with a one-pixel outline around its fill. The silhouettes'
+// outline is wider, so that pieces the table's heights leave two pixels apart close up.
+constexpr double PieceOutlineWidth = 1.0;
+constexpr double SilhouetteOutlineWidth = 3.0;
+
+// Drawn sharp at four times the size and scaled down, which smooths the edges and leaves no
+// seam where two pieces of one colour meet.
+constexpr int Oversampling = 4;
+
+void DrawFigure(QPainter& painter, int figure, bool solution)
+{
+    painter.setTransform(IntoCell(figure) * QTransform::fromScale(Oversampling, Oversampling));
+    for (int p = 1; p <= PieceCount; ++p) {
+        const QColor colour = ToQColor(
+            solution ? PieceColor(p) : SilhouetteColours[static_cast<std::size_t>(figure - 1)]);
+        const double outline = solution ? PieceOutlineWidth : SilhouetteOutlineWidth;
+        painter.setPen(QPen(colour, outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(colour);
+        painter.drawPolygon(FigurePiece(figure, p));
     }
 }
 
 QImage Picture(int width, int height, TColor ground, bool solutions)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
-    TCanvas canvas([&image]() -> QImage& { return image; }, nullptr);
-    DrawFigures(canvas, solutions);
-    return image;
+    QImage image(width * Oversampling, height * Oversampling, QImage::Format_RGB32);
+    image.fill(ToQColor(ground));
+    {
+        QPainter painter(&image);
+        for (int figure = 1; figure <= FigureCount; ++figure) {
+            DrawFigure(painter, figure, solutions);
+        }
+    }
+    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace

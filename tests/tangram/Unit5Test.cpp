@@ -65,6 +65,13 @@ protected:
         Form5->Invalidate();
         Settle();
     }
+    // White over part of the window, to see what the board draws there again.
+    void PaintWhite(int left, int top, int right, int bottom)
+    {
+        Form5->Canvas->Brush.Color = clWhite;
+        Form5->Canvas->Pen.Color = clWhite;
+        Form5->Canvas->Rectangle(left, top, right, bottom);
+    }
     TColor Pixel(TPoint p) const { return Form5->Canvas->Pixels(p.X, p.Y); }
     TColor Pixel(int x, int y) const { return Form5->Canvas->Pixels(x, y); }
     void Press(Qt::MouseButton button, TPoint p)
@@ -133,9 +140,7 @@ TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePress
 TEST_F(TangramTest, RightPressOnTheBackgroundOnlyRedrawsTheStrip)
 {
     LaySeparately();
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    PaintWhite(40, 410, 530, 430);
     const TTangramState before = Tangram;
     Press(Qt::RightButton, {600, 300});
     Release(Qt::RightButton, {600, 300});
@@ -164,18 +169,62 @@ TEST_F(TangramTest, LeftDragMovesTheAnchorToTheMouseAndLeavesTheDropThere)
     EXPECT_EQ(Pixel(Inside(5)), clMaroon);
 }
 
-TEST_F(TangramTest, PressAndReleaseWithoutAMoveStoresTheAnchorWithoutDrawingIt)
+TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoes)
 {
     LaySeparately();
     const TPoint old = Inside(7);
     Press(Qt::LeftButton, old);
-    Release(Qt::LeftButton, {600, 250});
-    EXPECT_EQ(Tangram.PieceX[7], 600);
+    Release(Qt::LeftButton, {540, 250}); // clear of the silhouettes, which a repaint puts on top
+    EXPECT_EQ(Tangram.PieceX[7], 540);
     EXPECT_EQ(Tangram.PieceY[7], 250);
-    EXPECT_EQ(Pixel(old), clNavy);    // its image stays where it was
-    EXPECT_EQ(Pixel(610, 245), Teal); // and nothing is drawn at the new anchor
-    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(100, 170)); // turning another piece
-    EXPECT_EQ(Pixel(610, 245), clNavy);
+    EXPECT_EQ(Pixel(Inside(7)), clNavy); // drawn at its new anchor
+    EXPECT_EQ(Pixel(old), Teal);         // and gone from where it was
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+
+    // The screen holds the state: a full repaint of the same layout changes no pixel.
+    const QImage shown = Form5->Surface().copy();
+    Form5->Invalidate();
+    Settle();
+    EXPECT_EQ(Form5->Surface(), shown);
+
+    // A release where the last move left the piece draws nothing more.
+    Press(Qt::LeftButton, Inside(6));
+    Move({250, 380});
+    PaintWhite(240, 370, 260, 390);
+    Release(Qt::LeftButton, {250, 380});
+    EXPECT_EQ(Pixel(250, 380), clWhite);
+}
+
+TEST_F(TangramTest, MouseButtonsBeyondLeftRightAndMiddleDoNothing)
+{
+    LaySeparately();
+    PaintWhite(40, 410, 530, 430);
+    const TTangramState before = Tangram;
+    const TPoint on = Inside(3);
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
+        Press(button, on);
+        Move({250, 250});
+        Release(button, {250, 250});
+        QTest::mouseDClick(Form5, button, {}, QPoint(on.X, on.Y));
+    }
+    EXPECT_EQ(Tangram.PieceX, before.PieceX);
+    EXPECT_EQ(Tangram.PieceAngle, before.PieceAngle);
+    EXPECT_EQ(Tangram.DragFlag, before.DragFlag);
+    EXPECT_EQ(Pixel(on), clAqua);
+
+    // Nor on a picture: the new-game picture deals only for a left click.
+    Press(Qt::BackButton, {700, 560});
+    Release(Qt::BackButton, {700, 560});
+    EXPECT_EQ(Tangram.PieceX, before.PieceX);
+
+    // Held down meanwhile, such a button leaves a left drag as it was.
+    Press(Qt::BackButton, {600, 300});
+    QTest::mousePress(Form5, Qt::LeftButton, Qt::NoModifier, QPoint(on.X, on.Y));
+    EXPECT_TRUE(Tangram.DragFlag[3]);
+    Release(Qt::BackButton, {600, 300});
+    EXPECT_TRUE(Tangram.DragFlag[3]);
+    Release(Qt::LeftButton, {230, 250});
+    EXPECT_EQ(Tangram.PieceX[3], 230);
 }
 
 namespace {
@@ -288,9 +337,7 @@ TEST_F(TangramTest, TheHintShowsTheSolutionsAndFreezesThePiecesUntilBack)
     Settle();
     EXPECT_EQ(Pixel(672, 72 + 421), clWhite); // the solutions reach lower than the silhouettes
 
-    Form5->Canvas->Brush.Color = clWhite;
-    Form5->Canvas->Pen.Color = clWhite;
-    Form5->Canvas->Rectangle(40, 410, 530, 430);
+    PaintWhite(40, 410, 530, 430);
     const TTangramState frozen = Tangram;
     QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(Inside(4).X, Inside(4).Y));
     Press(Qt::LeftButton, Inside(3));
@@ -344,18 +391,32 @@ TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
     EXPECT_EQ(Tangram.PieceX, before.PieceX);
 }
 
-TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndAFailedCheckIsSilent)
+TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
+{
+    // Repaints deal anew, as after the window's first showing: the box must still lose nothing.
+    const TTangramState dealt = Tangram;
+    ASSERT_TRUE(dealt.ScatterOnPaint);
+    const QImage shown = Form5->Surface().copy();
+    {
+        ModalAnswer answer("OK");
+        Click(Form5->BitBtn1);
+        ASSERT_EQ(answer.seen.size(), 1u);
+        EXPECT_EQ(answer.seen[0].text, "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
+    }
+    Settle();
+    EXPECT_EQ(Tangram.PieceX, dealt.PieceX);
+    EXPECT_EQ(Tangram.PieceY, dealt.PieceY);
+    EXPECT_TRUE(Tangram.ScatterOnPaint);
+    EXPECT_EQ(Form5->Surface(), shown);
+}
+
+TEST_F(TangramTest, AFailedCheckIsSilent)
 {
     LaySeparately();
     ModalAnswer answer("OK");
+    Click(Form5->RadioButtons[0]); // a figure the pieces do not form
     Click(Form5->BitBtn1);
-    ASSERT_EQ(answer.seen.size(), 1u);
-    EXPECT_EQ(answer.seen[0].text, "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
-    EXPECT_FALSE(Tangram.ScatterOnPaint);
-
-    Click(Form5->RadioButtons[0]); // a figure the pieces do not form: silence
-    Click(Form5->BitBtn1);
-    EXPECT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen.size(), 0u);
     EXPECT_FALSE(Tangram.ScatterOnPaint);
 }
 

@@ -69,3 +69,35 @@ TEST_F(RadioButtonTest, ArrowKeysSelectTheNextButtonAndClickIt)
     EXPECT_EQ(form.clicks, (std::vector<int>{0, 1}));
     EXPECT_TRUE(form.buttons[1]->Checked());
 }
+
+namespace {
+
+int DarkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+} // namespace
+
+TEST_F(RadioButtonTest, TheChosenButtonShowsADarkDotInAWhiteCircleTheOthersOnlyTheCircle)
+{
+    Click(1);
+    std::array<QImage, 3> marks;
+    for (int i = 0; i < 3; ++i) {
+        marks[i] = form.buttons[i]->grab().toImage();
+        EXPECT_EQ(marks[i].pixelColor(16, 24), QColor(255, 0, 0)) << i; // the button's colour
+    }
+    // At the mark's centre: the dot when chosen, the circle's white otherwise.
+    EXPECT_LT(marks[1].pixelColor(6, 12).lightness(), 60);
+    EXPECT_GT(marks[0].pixelColor(6, 12).lightness(), 230);
+    EXPECT_GT(marks[2].pixelColor(6, 12).lightness(), 230);
+    // A dot of some size, not a speck, and a dark ring round every circle.
+    EXPECT_GE(DarkPixels(marks[1]) - DarkPixels(marks[0]), 20);
+    EXPECT_GE(DarkPixels(marks[0]), 20);
+}
