@@ -1,18 +1,15 @@
-// Playing benchmark: the CPU time the program's media player uses to play a file through the
-// default output, beside the CPU time libmpg123 needs to decode the same file alone.
-//   player_bench FILE.mp3
+// The media player alone, for the playing benchmark: plays a file through the default output
+// until it ends, or only decodes it with libmpg123 and prints the CPU time that took.
+//   player_bench play FILE.mp3
+//   player_bench decode FILE.mp3
 #include "MPlayer.h"
 #include "Mp3Stream.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMediaDevices>
-#include <QTimer>
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,59 +21,48 @@ double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Seconds of sound in the file, and the least CPU time of a few whole decodings.
-std::pair<double, double> DecodeAlone(const std::string& path)
+// The least CPU time of a few whole decodings.
+int Decode(const std::string& path)
 {
     std::vector<std::int16_t> samples(4096 * kChannels);
     double best = 1e9;
-    std::int64_t frames = 0;
     for (int run = 0; run < 3; ++run) {
         const double start = ProcessCpuSeconds();
         TMp3Stream stream(path);
         while (stream.Read(samples.data(), 4096) > 0) {
         }
         best = std::min(best, ProcessCpuSeconds() - start);
-        frames = stream.Position();
     }
-    return {static_cast<double>(frames) / kSampleRate, best};
+    std::printf("%.4f\n", best);
+    return 0;
+}
+
+int Play(const std::string& path)
+{
+    TMediaPlayer player;
+    player.FileName = path;
+    player.Open();
+    player.Play();
+    // Seldom, so that the watching costs next to nothing.
+    while (player.Mode() == mpPlaying) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    // What the server still holds plays out.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.mp3\n", argv[0]);
-        return 2;
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode == "decode") {
+        return Decode(argv[2]);
     }
-    QCoreApplication app(argc, argv);
-    const std::string path = argv[1];
-    const auto [seconds, decodeCpu] = DecodeAlone(path);
-
-    TMediaPlayer player;
-    player.FileName = path;
-    player.Open();
-    const bool device = !QMediaDevices::defaultAudioOutput().isNull();
-    QElapsedTimer wall;
-    const double start = ProcessCpuSeconds();
-    wall.start();
-    player.Play();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (player.Mode() != mpPlaying) {
-            QCoreApplication::quit();
-        }
-    });
-    // Seldom, so that the watching costs next to nothing.
-    poll.start(1000);
-    QCoreApplication::exec();
-    const double playCpu = ProcessCpuSeconds() - start;
-
-    std::printf("%.1f s of MP3, played through %s\n", seconds,
-                device ? "the default sound output" : "the silent sink (no sound output)");
-    std::printf("decode alone (libmpg123): %8.3f s CPU\n", decodeCpu);
-    std::printf("play (the media player):  %8.3f s CPU over %.1f s\n", playCpu,
-                static_cast<double>(wall.elapsed()) / 1000);
-    std::printf("ratio play / decode:      %8.2f (goal: at most 1.5)\n", playCpu / decodeCpu);
-    return 0;
+    if (mode == "play") {
+        return Play(argv[2]);
+    }
+    std::fprintf(stderr, "usage: %s play|decode FILE.mp3\n", argv[0]);
+    return 2;
 }

@@ -1,5 +1,7 @@
 // Start-up benchmark: time from process start to the first paint of the window, and the
-// resident memory then, for the program and for a bare Qt window, as medians of several runs.
+// resident memory then, for two programs (each in a folder of its own), as medians of several
+// runs taken in turn:
+//   startup_bench RUNS LABEL_A FOLDER_A PROGRAM_A LABEL_B FOLDER_B PROGRAM_B
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,12 @@ long long MonotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool RunOnce(const std::string& program, Sample& sample)
+struct Subject
+{
+    std::string label, folder, program;
+};
+
+bool RunOnce(const Subject& subject, Sample& sample)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -37,6 +44,8 @@ bool RunOnce(const std::string& program, Sample& sample)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, subject.folder.c_str());
+    const std::string& program = subject.program;
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     const long long started = MonotonicNanoseconds();
@@ -70,31 +79,34 @@ template <class T> T Median(std::vector<T> values)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_bench RUNS KARUNIA_PROBE BARE_PROBE\n");
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: startup_bench RUNS LABEL_A FOLDER_A PROGRAM_A LABEL_B "
+                             "FOLDER_B PROGRAM_B\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<double> ourTimes, bareTimes;
-    std::vector<long> ourMemory, bareMemory;
+    const Subject a{argv[2], argv[3], argv[4]};
+    const Subject b{argv[5], argv[6], argv[7]};
+    std::vector<double> timesA, timesB;
+    std::vector<long> memoryA, memoryB;
     for (int i = 0; i < runs; ++i) {
-        Sample ours, bare;
+        Sample sampleA, sampleB;
         // Alternate the two, so that both see the same state of the machine.
-        if (!RunOnce(argv[2], ours) || !RunOnce(argv[3], bare)) {
+        if (!RunOnce(a, sampleA) || !RunOnce(b, sampleB)) {
             std::fprintf(stderr, "startup_bench: a probe did not report (is DISPLAY set?)\n");
             return 1;
         }
-        ourTimes.push_back(ours.milliseconds);
-        ourMemory.push_back(ours.kilobytes);
-        bareTimes.push_back(bare.milliseconds);
-        bareMemory.push_back(bare.kilobytes);
+        timesA.push_back(sampleA.milliseconds);
+        memoryA.push_back(sampleA.kilobytes);
+        timesB.push_back(sampleB.milliseconds);
+        memoryB.push_back(sampleB.kilobytes);
     }
-    const double ourTime = Median(ourTimes), bareTime = Median(bareTimes);
-    const long ourRss = Median(ourMemory), bareRss = Median(bareMemory);
-    std::printf("median of %d runs      first paint   resident memory\n", runs);
-    std::printf("karunia                %8.1f ms   %8.1f MB\n", ourTime, ourRss / 1024.0);
-    std::printf("bare Qt window         %8.1f ms   %8.1f MB\n", bareTime, bareRss / 1024.0);
-    std::printf("ratio                  %8.2f x    %8.2f x\n", ourTime / bareTime,
-                static_cast<double>(ourRss) / static_cast<double>(bareRss));
+    const double timeA = Median(timesA), timeB = Median(timesB);
+    const long rssA = Median(memoryA), rssB = Median(memoryB);
+    std::printf("median of %2d runs             first paint   resident memory\n", runs);
+    std::printf("%-28s %8.1f ms   %8.1f MB\n", a.label.c_str(), timeA, rssA / 1024.0);
+    std::printf("%-28s %8.1f ms   %8.1f MB\n", b.label.c_str(), timeB, rssB / 1024.0);
+    std::printf("%-28s %8.2f x    %8.2f x\n", "ratio", timeA / timeB,
+                static_cast<double>(rssA) / static_cast<double>(rssB));
     return 0;
 }

@@ -1,37 +1,129 @@
 #!/usr/bin/env bash
-# Prints the CPU time to play one minute of MP3 beside the CPU time libmpg123 needs to decode
-# it alone, and their ratio, first through a private PulseAudio server (a null sink), then
-# through the silent sink used where there is no sound output:
-#   bash bench/player.sh [BUILD_DIR]
-# Each run plays for a minute of real time.
+# Prints, side by side, what playing the same minute of MP3 costs on one private PulseAudio
+# null sink: the program itself (its player window, on a private Xvfb), `mpg123 -q -o pulse`
+# and `paplay` of the decoded WAV, and what decoding alone costs (libmpg123): the player's CPU
+# time, its wake-ups per second (the voluntary context switches of all its threads), the sound
+# server's CPU time, with the ratios the goals are set in:
+#   bash bench/player.sh [BUILD_DIR] [SECONDS]          (60 s of playing each unless told)
 set -euo pipefail
 export LC_ALL=C.UTF-8
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(realpath "${1:-$ROOT/build}")
-cmake --build "$BUILD" --target player_bench demo_tunes >/dev/null
+PLAY_SECONDS=${2:-60}
+cmake --build "$BUILD" --target karunia player_bench demo_tunes >/dev/null
 
 WORK=$(mktemp -d)
+source "$ROOT/scripts/xvfb.sh"
 source "$ROOT/scripts/pulseaudio.sh"
 READER_PID=
+PLAYER_PID=
 cleanup() {
+    [ -n "$PLAYER_PID" ] && kill "$PLAYER_PID" 2>/dev/null || true
     [ -n "$READER_PID" ] && kill "$READER_PID" 2>/dev/null || true
     stop_private_pulseaudio
+    stop_private_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A minute of the demo tunes, one after another.
+# The demo tunes one after another, long enough for the measurement and the start before it.
+mkdir "$WORK/folder"
+TUNE="$WORK/folder/tune.mp3"
 tunes=("$BUILD"/demo/*.mp3)
-sox -R "${tunes[@]}" "${tunes[@]}" "${tunes[@]}" -C 128 "$WORK/minute.mp3" trim 0 60
+sox -R "${tunes[@]}" -C 128 "$TUNE" repeat $((PLAY_SECONDS / 25 + 1))
+sox -R "$TUNE" "$WORK/tune.wav"
 
-echo "== Through PulseAudio (a private null sink)"
+unset DISPLAY
+start_private_xvfb
 start_private_pulseaudio "$WORK"
+# An idle null sink holds a new stream back for a while; a reader keeps it running.
 parec -d test.monitor --raw >/dev/null 2>&1 &
 READER_PID=$!
-"$BUILD/bench/player_bench" "$WORK/minute.mp3"
-kill "$READER_PID" 2>/dev/null || true
-READER_PID=
-stop_private_pulseaudio
 
-echo "== Without a sound output"
-PULSE_SERVER=unix:/nonexistent/karunia-bench "$BUILD/bench/player_bench" "$WORK/minute.mp3"
+# CPU nanoseconds of all the threads of a process.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
+# Each thread's voluntary context switches, one "thread count" a line: each is a wake-up.
+switches() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ {print t, $2}' "$task/status" \
+            2>/dev/null || true
+    done
+}
+# The wake-ups between two lists of switches; a thread that came meanwhile counts from 0, one
+# that ended counts no more.
+wakeups_between() { # before, after
+    awk 'NR == FNR {before[$1] = $2; next} {s += $2 - ($1 in before ? before[$1] : 0)}
+        END {print s + 0}' <(echo "$1") <(echo "$2")
+}
+
+# Measures the running PLAYER_PID over PLAY_SECONDS: sets CPU, WAKEUPS and SERVER.
+measure() {
+    local cpu0 sw0 server0
+    sleep 2 # past the start
+    cpu0=$(cpu_ns "$PLAYER_PID")
+    sw0=$(switches "$PLAYER_PID")
+    server0=$(cpu_ns "$PULSE_PID")
+    sleep "$PLAY_SECONDS"
+    CPU=$(awk -v a="$cpu0" -v b="$(cpu_ns "$PLAYER_PID")" -v t="$PLAY_SECONDS" \
+        'BEGIN { printf "%.3f", (b - a) / 1e9 * 60 / t }')
+    WAKEUPS=$(awk -v n="$(wakeups_between "$sw0" "$(switches "$PLAYER_PID")")" \
+        -v t="$PLAY_SECONDS" 'BEGIN { printf "%.1f", n / t }')
+    SERVER=$(awk -v a="$server0" -v b="$(cpu_ns "$PULSE_PID")" -v t="$PLAY_SECONDS" \
+        'BEGIN { printf "%.3f", (b - a) / 1e9 * 60 / t }')
+    kill "$PLAYER_PID" 2>/dev/null || true
+    wait "$PLAYER_PID" 2>/dev/null || true
+    PLAYER_PID=
+}
+
+wait_for_window() { # name pattern
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "no window $1" >&2
+    return 1
+}
+click() { # screen x, y
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+    xdotool click 1
+    sleep 0.2
+}
+
+# The program: its player window plays the folder's one tune.
+(cd "$WORK/folder" && exec "$BUILD/app/karunia") >"$WORK/karunia.log" 2>&1 &
+PLAYER_PID=$!
+wait_for_window 'К А Р У Н И Я'
+click 123 661 # the title's music picture
+wait_for_window '^mp3$'
+click 60 565 # the list's first item
+measure
+ours=("$CPU" "$WAKEUPS" "$SERVER")
+
+mpg123 -q -o pulse "$TUNE" >/dev/null 2>&1 &
+PLAYER_PID=$!
+measure
+mpg=("$CPU" "$WAKEUPS" "$SERVER")
+
+paplay "$WORK/tune.wav" >/dev/null 2>&1 &
+PLAYER_PID=$!
+measure
+pa=("$CPU" "$WAKEUPS" "$SERVER")
+
+# Decoding the same minute alone, the least of three.
+decode=$("$BUILD/bench/player_bench" decode "$TUNE")
+decode=$(awk -v d="$decode" -v t="$(sox --i -D "$TUNE")" 'BEGIN { printf "%.3f", d * 60 / t }')
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+echo "Per 60 s of playing, on one private PulseAudio null sink ($PLAY_SECONDS s measured each):"
+printf '%-30s %14s %14s %22s\n' "" "CPU (s)" "wake-ups / s" "sound-server CPU (s)"
+printf '%-30s %14s %14s %22s\n' "karunia (the player window)" "${ours[@]}"
+printf '%-30s %14s %14s %22s\n' "mpg123 -q -o pulse" "${mpg[@]}"
+printf '%-30s %14s %14s %22s\n' "paplay of the decoded WAV" "${pa[@]}"
+printf '%-30s %14s %14s %22s\n' "decoding alone (libmpg123)" "$decode" "-" "-"
+echo
+echo "karunia / mpg123 CPU:          $(ratio "${ours[0]}" "${mpg[0]}")   (goal: at most 0.3)"
+echo "decoding alone / mpg123 CPU:   $(ratio "$decode" "${mpg[0]}")"
+echo "karunia wake-ups per second:   ${ours[1]}   (goal: at most 5)"
+echo "sound server, karunia / paplay: $(ratio "${ours[2]}" "${pa[2]}")   (goal: at most 2)"

@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Prints the start-up figures of the program beside those of a bare Qt window:
+# Prints the start-up figures of the program beside those of a bare Qt window, both in the demo
+# folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's:
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
-# Runs in the demo folder, on the current display or on a private Xvfb when there is none.
+# Runs on the current display, or on a private Xvfb when there is none.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(realpath "${1:-$ROOT/build}")
 RUNS=${2:-11}
 cmake --build "$BUILD" --target karunia_probe bare_window_probe startup_bench >/dev/null
 
+WORK=$(mktemp -d)
 source "$ROOT/scripts/xvfb.sh"
-trap stop_private_xvfb EXIT
+cleanup() {
+    stop_private_xvfb
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     start_private_xvfb
 fi
-cd "$BUILD/demo"
-"$BUILD/bench/startup_bench" "$RUNS" "$BUILD/bench/karunia_probe" "$BUILD/bench/bare_window_probe"
+
+# 20 000 names as a large collection has them: both letter cases, Russian and Latin, some in
+# cp1251; a listing never opens them, so they may be empty.
+export LC_ALL=C.UTF-8
+mkdir "$WORK/large"
+(
+    cd "$WORK/large"
+    for i in $(seq -w 1 5000); do
+        printf '%s\n' "Песня $i.mp3" "track $i.MP3" "Трек_$i.Mp3" $'\xcf\xe5\xf1\xed\xff'" $i.mp3"
+    done | xargs -d '\n' touch
+)
+
+PROBE="$BUILD/bench/karunia_probe"
+"$BUILD/bench/startup_bench" "$RUNS" "karunia, demo folder" "$BUILD/demo" "$PROBE" \
+    "bare Qt window" "$BUILD/demo" "$BUILD/bench/bare_window_probe"
+echo
+"$BUILD/bench/startup_bench" "$RUNS" "karunia, 20 000 MP3 files" "$WORK/large" "$PROBE" \
+    "karunia, demo folder" "$BUILD/demo" "$PROBE"

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "FileNames.h"
 #include "FindFile.h"
 #include "MMSystem.h"
 #include "Volume.h"
@@ -73,7 +74,7 @@ void TForm6::Play()
     try {
         MediaPlayer1->Open();
     } catch (const EMCIDeviceError&) {
-        ShowMessage("Ошибка обращения к файлу " + item);
+        ShowMessage("Ошибка обращения к файлу " + ReadableName(item));
         return;
     }
     MediaPlayer1->Play();

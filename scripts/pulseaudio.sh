@@ -1,20 +1,25 @@
 # A private PulseAudio server with one null sink, "test", for tests and benchmarks.
 # Sourced; start_private_pulseaudio DIR sets PULSE_SERVER and PULSE_PID, stop_private_pulseaudio
-# ends it. No system instance, no D-Bus, no shared memory and nothing of the user's are used,
-# so it also runs as root, as in CI.
+# ends it; run_private_pulseaudio DIR becomes the server, for a caller that starts and stops it
+# itself. No system instance, no D-Bus, no shared memory and nothing of the user's are used,
+# so it also runs as root, as in CI. The server listens on DIR/native.
 
 PULSE_PID=
 
-start_private_pulseaudio() {
+run_private_pulseaudio() {
     local dir=$1
     mkdir -p "$dir/home" "$dir/runtime"
     chmod 700 "$dir/runtime"
-    HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" pulseaudio --system=false -n \
+    HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" exec pulseaudio --system=false -n \
         --daemonize=no --exit-idle-time=-1 --disable-shm --use-pid-file=false \
         --log-target=stderr \
         -L "module-null-sink sink_name=test rate=44100 channels=2" \
-        -L "module-native-protocol-unix auth-anonymous=1 socket=$dir/native" \
-        >"$dir/pulseaudio.log" 2>&1 &
+        -L "module-native-protocol-unix auth-anonymous=1 socket=$dir/native"
+}
+
+start_private_pulseaudio() {
+    local dir=$1
+    run_private_pulseaudio "$dir" >"$dir/pulseaudio.log" 2>&1 &
     PULSE_PID=$!
     export PULSE_SERVER="unix:$dir/native"
     for _ in $(seq 100); do

@@ -7,7 +7,7 @@ PACKAGES=(
     fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev
     xvfb xdotool x11-utils imagemagick
-    qt6-multimedia-dev libmpg123-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils
+    libmpg123-dev libpulse-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
 )

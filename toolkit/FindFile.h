@@ -1,15 +1,15 @@
 #pragma once
 // Folder search: the entries of one folder whose names match a wildcard mask ("*" any run,
 // "?" one character, letter case not significant), in case-insensitive name order as a desktop
-// file system lists them.
+// file system lists them. Names are the folder's own bytes, whatever their code page (see
+// FileNames.h); they are matched and ordered as they read.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int faReadOnly = 0x01;
-constexpr int faHidden = 0x02;  // a name that starts with "."
-constexpr int faSysFile = 0x04; // neither a regular file nor a folder: devices, pipes, sockets
+constexpr int faReadOnly = 0x01; // never given: only a look at each entry would tell
+constexpr int faHidden = 0x02;   // a name that starts with "."
+constexpr int faSysFile = 0x04;  // neither a regular file nor a folder: devices, pipes, sockets
 constexpr int faVolumeID = 0x08;
 constexpr int faDirectory = 0x10;
 constexpr int faArchive = 0x20;
@@ -19,13 +19,14 @@ constexpr int ERROR_FILE_NOT_FOUND = 2;
 constexpr int ERROR_PATH_NOT_FOUND = 3;
 constexpr int ERROR_NO_MORE_FILES = 18;
 
+// The folder is read once, and no entry but a link is looked at on its own: a folder of
+// thousands of tunes lists at once.
 struct TSearchRec
 {
     std::string Name; // without its folder
     int Attr = 0;
-    std::int64_t Size = 0;
 
-    // The entries still to come.
+    // The entries still to come, last first.
     std::vector<TSearchRec> Pending;
 };
 

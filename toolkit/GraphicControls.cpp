@@ -1,5 +1,6 @@
 #include "GraphicControls.h"
 
+#include "FileNames.h"
 #include "Form.h"
 #include "QtColor.h"
 #include "QtFont.h"
@@ -130,7 +131,8 @@ void TLabel::SetFont(const TFont& font)
 void TLabel::AutoSize()
 {
     const QFontMetrics metrics(ToQtFont(font_));
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
+    SetBounds(Left(), Top(),
+              metrics.horizontalAdvance(QString::fromStdString(ReadableName(caption_))),
               metrics.height());
 }
 
@@ -144,5 +146,6 @@ void TLabel::Paint(QPainter& painter)
     painter.setFont(ToQtFont(font_));
     painter.setPen(ToQColor(font_.Color));
     const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()), QString::fromStdString(caption_));
+    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()),
+                     QString::fromStdString(ReadableName(caption_)));
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Errors.h"
+#include "FileNames.h"
 #include "Form.h"
 #include "QtFont.h"
 
@@ -51,7 +52,10 @@ void TListBox::Clear()
 
 void TListBox::Add(const std::string& item)
 {
-    addItem(QString::fromStdString(item));
+    // Shown as readable text, kept as given: a file name in an old code page still opens.
+    auto* row = new QListWidgetItem(QString::fromStdString(ReadableName(item)));
+    row->setData(Qt::UserRole, QByteArray::fromStdString(item));
+    addItem(row);
 }
 
 std::string TListBox::Items(int index) const
@@ -59,7 +63,7 @@ std::string TListBox::Items(int index) const
     if (index < 0 || index >= count()) {
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     }
-    return item(index)->text().toStdString();
+    return item(index)->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 int TListBox::ItemIndex() const

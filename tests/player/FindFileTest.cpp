@@ -1,5 +1,6 @@
 #include "FindFile.h"
 
+#include "FileNames.h"
 #include "ScratchFolder.h"
 
 #include <filesystem>
@@ -92,18 +93,26 @@ TEST_F(FindFileTest, ListsEveryKindOfEntryEndingInMp3InNameOrder)
               (Names{"a.mp3", "b.MP3", "C.Mp3", "folder.mp3", "locked.mp3", "Песня.mp3"}));
 }
 
-TEST_F(FindFileTest, GivesEachEntrysAttributesAndSize)
+TEST_F(FindFileTest, GivesEachEntrysAttributes)
 {
     MakeFile("song.mp3", "12345");
     fs::create_directory(".dir.mp3");
+    fs::create_directory_symlink(".dir.mp3", "link to dir.mp3");
+    fs::create_symlink("song.mp3", "link to song.mp3");
     TSearchRec f;
     ASSERT_EQ(FindFirst("*.mp3", faAnyFile, f), 0);
     EXPECT_EQ(f.Name, ".dir.mp3");
-    EXPECT_EQ(f.Attr & (faDirectory | faHidden), faDirectory | faHidden);
+    EXPECT_EQ(f.Attr, faDirectory | faHidden);
+    // A link is what it points to.
+    ASSERT_EQ(FindNext(f), 0);
+    EXPECT_EQ(f.Name, "link to dir.mp3");
+    EXPECT_EQ(f.Attr, faDirectory);
+    ASSERT_EQ(FindNext(f), 0);
+    EXPECT_EQ(f.Name, "link to song.mp3");
+    EXPECT_EQ(f.Attr, faArchive);
     ASSERT_EQ(FindNext(f), 0);
     EXPECT_EQ(f.Name, "song.mp3");
-    EXPECT_EQ(f.Attr & (faDirectory | faHidden | faArchive), faArchive);
-    EXPECT_EQ(f.Size, 5);
+    EXPECT_EQ(f.Attr, faArchive);
     EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
     EXPECT_EQ(FindNext(f), ERROR_NO_MORE_FILES);
     FindClose(f);
@@ -125,5 +134,77 @@ TEST_F(FindFileTest, TellsAnEmptyResultFromAMissingFolder)
     TSearchRec f;
     EXPECT_EQ(FindFirst("*.mp3", faAnyFile, f), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(FindFirst("missing/*.mp3", faAnyFile, f), ERROR_PATH_NOT_FOUND);
+    FindClose(f);
+}
+
+// "Песня", "Ёлка", "Ёлочка" and "мама" as Windows (cp1251) and DOS (cp866) give them.
+const std::string kSongCp1251 = "\xCF\xE5\xF1\xED\xFF";
+const std::string kSongCp866 = "\x8F\xA5\xE1\xAD\xEF";
+const std::string kFirCp1251 = "\xA8\xEB\xEA\xE0";
+const std::string kFirCp866 = "\xF0\xAB\xAE\xE7\xAA\xA0";
+const std::string kMumCp1251 = "\xEC\xE0\xEC\xE0";
+
+TEST(FileNamesTest, TellsUtf8FromOtherBytes)
+{
+    const struct
+    {
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"song.mp3", true},
+        {"Песня Ёлка.mp3", true},
+        {"\xF0\x9F\x8E\xB5.mp3", true}, // a note, beyond the 16-bit plane
+        {kSongCp1251 + ".mp3", false},
+        {kSongCp866 + ".mp3", false},
+        {"\xD0", false},             // cut short
+        {"\xD0\x9F\xD0", false},     // cut short after a letter
+        {"\x9F.mp3", false},         // a continuation byte alone
+        {"\xC0\xAF", false},         // an overlong "/"
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond Unicode
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+    }
+}
+
+TEST(FileNamesTest, ReadsOtherBytesInTheRussianCodePageThatFits)
+{
+    const struct
+    {
+        std::string bytes;
+        std::string readable;
+    } cases[] = {
+        {"Песня.mp3", "Песня.mp3"}, // UTF-8 stays as it is
+        {kSongCp1251 + ".mp3", "Песня.mp3"},
+        {kSongCp866 + ".mp3", "Песня.mp3"},
+        {kFirCp1251 + " 2.MP3", "Ёлка 2.MP3"},
+        {kFirCp866 + " 2.MP3", "Ёлочка 2.MP3"},
+        // Letters in either page: the Windows one, the more common.
+        {kMumCp1251 + ".mp3", "мама.mp3"},
+        // Whatever else: shown, letter for byte.
+        {"caf\xE9.mp3", "cafй.mp3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadableName(c.bytes), c.readable) << c.bytes;
+    }
+}
+
+TEST_F(FindFileTest, ListsNamesInOldCodePagesByTheirOwnBytesInReadingOrder)
+{
+    for (const std::string& name :
+         Names{kSongCp1251 + ".mp3", kFirCp866 + ".MP3", "Весна.mp3", kSongCp866 + ".txt"}) {
+        MakeFile(name, "12345");
+    }
+    // In reading order: Ёлочка (Ё comes before the other letters in upper case), Весна, Песня.
+    EXPECT_EQ(List("*.mp3", faAnyFile),
+              (Names{kFirCp866 + ".MP3", "Весна.mp3", kSongCp1251 + ".mp3"}));
+    EXPECT_EQ(List("ё*", faAnyFile), (Names{kFirCp866 + ".MP3"}));
+    TSearchRec f;
+    ASSERT_EQ(FindFirst("п*.mp3", faAnyFile, f), 0);
+    EXPECT_EQ(f.Name, kSongCp1251 + ".mp3");
+    EXPECT_EQ(f.Attr, faArchive);
     FindClose(f);
 }

@@ -484,3 +484,26 @@ TEST_F(Form6Test, EveryFileThatCannotBePlayedGivesTheMessageAndEndsTheTuneBefore
     }
     EXPECT_FALSE(answer.watchdogFired);
 }
+
+// Names from Windows archives and FAT sticks, in cp1251 or cp866: listed, shown readable,
+// played by their own bytes, and named readably in the message.
+TEST_F(Form6Test, TunesNamedInOldCodePagesAreShownReadablyAndPlay)
+{
+    const std::string songCp1251 = "\xCF\xE5\xF1\xED\xFF.mp3";  // Песня.mp3
+    const std::string brokenCp866 = "\x8F\xAE\xAB\xAA\xA0.mp3"; // Полка.mp3
+    fs::copy_file(kFixtures / "stereo.mp3", songCp1251);
+    std::ofstream(brokenCp866) << "not a tune\n";
+    Create();
+    ASSERT_EQ(Items(*Form6->ListBox1), (std::vector<std::string>{songCp1251, brokenCp866}));
+    EXPECT_EQ(Form6->ListBox1->item(0)->text(), QString("Песня.mp3"));
+    EXPECT_EQ(Form6->ListBox1->item(1)->text(), QString("Полка.mp3"));
+    ModalAnswer answer("OK");
+    ClickItem(0);
+    EXPECT_EQ(Form6->MediaPlayer1->FileName, songCp1251);
+    EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_EQ(Label(), songCp1251);
+    ClickItem(1);
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "Ошибка обращения к файлу Полка.mp3");
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program playing for real through a private PulseAudio server with a null sink:
 # what the sink's monitor records follows the slider (loud at the top, silent at the bottom),
-# the button stops the music, a broken file gives the message and silence. Runs on an Xvfb
+# the button stops the music, a broken file gives the message and silence; no sound library is
+# mapped before the first tune. Runs on an Xvfb
 # display of its own, so that other real-window tests running at the same time never move
 # its pointer or take its focus.
 set -euo pipefail
@@ -58,6 +59,12 @@ cp "$DEMO/Весёлый марш.mp3" "$WORK/folder/"
 start_karunia "$WORK/folder"
 
 check_that "the title window opens" "wait_for 'К А Р У Н И Я'"
+sound_libraries() {
+    { grep -oE 'lib(pulse|mpg123|sndfile|Qt6Multimedia)[^/]*\.so[.0-9]*' "/proc/$PID/maps" ||
+        true; } | sort -u | paste -sd ' '
+}
+libraries=$(sound_libraries)
+check "no sound library mapped at start-up" "" "$libraries"
 click 123 661 # the title's music picture
 check_that "the music picture shows the player" "wait_for '^mp3$'"
 ROW0=565 # the first item of the list, on the screen
@@ -69,6 +76,9 @@ measure
 at7=$LEFT
 check_that "a click plays the tune, at 7 on the slider ($LEFT, $RIGHT)" "between $LEFT 0.09 0.12"
 check_that "both channels alike at 7" "between $RIGHT 0.09 0.12"
+libraries=$(sound_libraries)
+check_that "the first tune maps libmpg123 and libpulse ($libraries)" \
+    '[[ $libraries == *libmpg123.so* && $libraries == *libpulse.so* ]]'
 
 xdotool key Tab Home # the slider, to the top
 measure

@@ -30,13 +30,19 @@ void TSoundPump::Stop()
 
 std::size_t TSoundPump::Pull(std::uint64_t ticket, std::int16_t* samples, std::size_t frames)
 {
+    const std::size_t read = PullUnscaled(ticket, samples, frames);
+    ScaleFrames(samples, read, SplitVolume(WaveOutVolume()));
+    return read;
+}
+
+std::size_t TSoundPump::PullUnscaled(std::uint64_t ticket, std::int16_t* samples,
+                                     std::size_t frames)
+{
     const std::lock_guard lock(mutex_);
     if (!started_ || ticket != ticket_ || stream_ == nullptr) {
         return 0;
     }
-    const std::size_t read = stream_->Read(samples, frames);
-    ScaleFrames(samples, read, SplitVolume(WaveOutVolume()));
-    return read;
+    return stream_->Read(samples, frames);
 }
 
 bool TSoundPump::Loaded() const

@@ -7,6 +7,7 @@
 #include <string>
 
 struct mpg123_handle_struct;
+struct TMpg123Api;
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
@@ -14,8 +15,9 @@ constexpr int kChannels = 2;
 class TMp3Stream
 {
 public:
-    // Opens and checks the file at once; EMCIDeviceError when it is missing, not a regular
-    // file, empty, or not an MPEG layer III stream from its first frames on.
+    // Opens and checks the file at once, by the bytes of its name; EMCIDeviceError when it is
+    // missing, not a regular file, empty, or not an MPEG layer III stream from its first
+    // frames on, and when libmpg123 cannot be loaded.
     explicit TMp3Stream(const std::string& path);
     ~TMp3Stream();
     TMp3Stream(const TMp3Stream&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     void Check(const std::string& path);
+    const TMpg123Api* api_ = nullptr;
     mpg123_handle_struct* handle_ = nullptr;
     bool atEnd_ = false;
     std::int64_t position_ = 0;

@@ -1,8 +1,8 @@
 #include "Mp3Stream.h"
 
 #include "Errors.h"
+#include "Mpg123Api.h"
 
-#include <mpg123.h>
 #include <sys/stat.h>
 
 namespace {
@@ -29,38 +29,39 @@ TMp3Stream::TMp3Stream(const std::string& path)
     if (!S_ISREG(info.st_mode) || info.st_size == 0) {
         Fail("The specified file cannot be played: " + path);
     }
+    api_ = Mpg123Api();
     int error = MPG123_OK;
-    handle_ = mpg123_new(nullptr, &error);
+    handle_ = api_ != nullptr ? api_->New(nullptr, &error) : nullptr;
     if (handle_ == nullptr) {
         Fail("The MP3 decoder cannot be started");
     }
     try {
         Check(path);
     } catch (...) {
-        mpg123_delete(handle_);
+        api_->Delete(handle_);
         throw;
     }
 }
 
 TMp3Stream::~TMp3Stream()
 {
-    mpg123_close(handle_);
-    mpg123_delete(handle_);
+    api_->Close(handle_);
+    api_->Delete(handle_);
 }
 
 void TMp3Stream::Check(const std::string& path)
 {
     const std::string notPlayable = "The specified file cannot be played: " + path;
-    mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
-    mpg123_format_none(handle_);
-    if (mpg123_format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
-        mpg123_open(handle_, path.c_str()) != MPG123_OK) {
+    api_->Param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
+    api_->FormatNone(handle_);
+    if (api_->Format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+        api_->Open(handle_, path.c_str()) != MPG123_OK) {
         Fail(notPlayable);
     }
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(handle_, &rate, &channels, &encoding) != MPG123_OK) {
+    if (api_->GetFormat(handle_, &rate, &channels, &encoding) != MPG123_OK) {
         Fail(notPlayable);
     }
     int decoded = 0;
@@ -68,7 +69,7 @@ void TMp3Stream::Check(const std::string& path)
         off_t frame = 0;
         unsigned char* audio = nullptr;
         size_t bytes = 0;
-        const int result = mpg123_decode_frame(handle_, &frame, &audio, &bytes);
+        const int result = api_->DecodeFrame(handle_, &frame, &audio, &bytes);
         if (result == MPG123_DONE) {
             break;
         }
@@ -78,16 +79,16 @@ void TMp3Stream::Check(const std::string& path)
         struct mpg123_frameinfo info
         {
         };
-        if (result != MPG123_OK || mpg123_info(handle_, &info) != MPG123_OK || info.layer != 3) {
+        if (result != MPG123_OK || api_->Info(handle_, &info) != MPG123_OK || info.layer != 3) {
             Fail(notPlayable);
         }
         ++decoded;
     }
-    if (decoded == 0 || mpg123_seek(handle_, 0, SEEK_SET) < 0) {
+    if (decoded == 0 || api_->Seek(handle_, 0, SEEK_SET) < 0) {
         Fail(notPlayable);
     }
     // Damage later in a file that started well is skipped, as players do.
-    mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
+    api_->Param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
 }
 
 std::size_t TMp3Stream::Read(std::int16_t* samples, std::size_t frames)
@@ -97,7 +98,7 @@ std::size_t TMp3Stream::Read(std::int16_t* samples, std::size_t frames)
     std::size_t filled = 0;
     while (!atEnd_ && filled < frames * frameBytes) {
         size_t done = 0;
-        const int result = mpg123_read(handle_, out + filled, frames * frameBytes - filled, &done);
+        const int result = api_->Read(handle_, out + filled, frames * frameBytes - filled, &done);
         filled += done;
         if (result == MPG123_DONE ||
             (result != MPG123_OK && result != MPG123_NEW_FORMAT && done == 0)) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 using UINT = std::uint32_t;
 using DWORD = std::uint32_t;
@@ -19,6 +20,21 @@ constexpr MMRESULT MMSYSERR_BADDEVICEID = 2;
 MMRESULT waveOutSetVolume(UINT device, DWORD volume);
 // The word last set (full volume on both channels until then); safe from any thread.
 DWORD WaveOutVolume();
+
+// While it lives, `changed` runs on the setting thread after each waveOutSetVolume: an output
+// that holds sound ahead rescales it, so a move of the slider is heard at once.
+class TWaveVolumeWatch
+{
+public:
+    explicit TWaveVolumeWatch(std::function<void()> changed);
+    ~TWaveVolumeWatch();
+    TWaveVolumeWatch(const TWaveVolumeWatch&) = delete;
+    TWaveVolumeWatch& operator=(const TWaveVolumeWatch&) = delete;
+
+private:
+    friend MMRESULT waveOutSetVolume(UINT, DWORD);
+    std::function<void()> changed_;
+};
 
 struct TChannelVolume
 {

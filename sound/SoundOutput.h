@@ -20,9 +20,10 @@ public:
     virtual void Stop() = 0;
 };
 
-// The default sound output through Qt Multimedia on a thread of its own (a stall of the
-// user-interface thread is then no gap in the music). Where there is no output device, or it
-// fails to start, a silent sink takes the samples at real-time pace instead.
+// The default sound output: a stream of our own to the sound server (PulseAudio, or PipeWire's
+// pulse server) on a thread of its own, so that a stall of the user-interface thread is no gap
+// in the music. Where there is no server, or it refuses or goes away, the silent output takes
+// the tune's samples at real-time pace instead; each new start asks the server again.
 std::unique_ptr<TSoundOutput> MakeDeviceOutput(std::shared_ptr<TSoundPump> pump);
 
 // For tests: pulls only when asked, on the caller's thread, exactly as a sink would.

@@ -1,11 +1,28 @@
 #include "MMSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <vector>
 
 namespace {
 std::atomic<DWORD> waveVolume{0xFFFFFFFFu};
+std::mutex watchesMutex;
+std::vector<TWaveVolumeWatch*> watches;
 } // namespace
+
+TWaveVolumeWatch::TWaveVolumeWatch(std::function<void()> changed) : changed_(std::move(changed))
+{
+    const std::lock_guard lock(watchesMutex);
+    watches.push_back(this);
+}
+
+TWaveVolumeWatch::~TWaveVolumeWatch()
+{
+    const std::lock_guard lock(watchesMutex);
+    watches.erase(std::find(watches.begin(), watches.end(), this));
+}
 
 MMRESULT waveOutSetVolume(UINT device, DWORD volume)
 {
@@ -13,6 +30,10 @@ MMRESULT waveOutSetVolume(UINT device, DWORD volume)
         return MMSYSERR_BADDEVICEID;
     }
     waveVolume.store(volume, std::memory_order_relaxed);
+    const std::lock_guard lock(watchesMutex);
+    for (const TWaveVolumeWatch* watch : watches) {
+        watch->changed_();
+    }
     return MMSYSERR_NOERROR;
 }
 

@@ -25,6 +25,8 @@ public:
     // Up to `frames` stereo frames for the holder of the ticket; 0 when stopped, at the end of
     // the stream, or for an old ticket.
     std::size_t Pull(std::uint64_t ticket, std::int16_t* samples, std::size_t frames);
+    // The same frames before the wave volume, for an output that keeps them to rescale.
+    std::size_t PullUnscaled(std::uint64_t ticket, std::int16_t* samples, std::size_t frames);
 
     bool Loaded() const;
     // Started and not yet at the end of its stream.
