@@ -1,6 +1,7 @@
 #include "Karunia.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -9,6 +10,7 @@
 #include "Unit6.h"
 
 #include <QApplication>
+#include <QIcon>
 
 void CreateForms()
 {
@@ -20,10 +22,28 @@ void CreateForms()
     Application->CreateForm(Form6);
 }
 
+namespace {
+
+// Window managers and docks draw this in the title bar, taskbar and window switcher.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
 {
+    PreferPlatform();
     QApplication qt(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     TApplication application(argc > 0 ? argv[0] : "karunia");
+    application.SetDesktop(FitDesktop(kDesignExtent));
     application.Initialize();
     CreateForms();
     if (beforeRun) {

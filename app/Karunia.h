@@ -1,7 +1,13 @@
 #pragma once
 // Start-up of the program, shared by the executable, its benchmark and the tests.
 
+#include <QSize>
 #include <functional>
+
+// The right and bottom edges of the six windows' client areas at their designed places (the
+// catch-me window reaches furthest both ways), from which the desktop's fit is chosen before
+// any window exists.
+inline constexpr QSize kDesignExtent(1029, 753);
 
 // Creates Form1 to Form6 in order, all hidden; Form1 is the main form.
 void CreateForms();

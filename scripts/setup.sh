@@ -3,13 +3,14 @@
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev
     xvfb xdotool x11-utils imagemagick
     libmpg123-dev libpulse-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
+    openbox tint2 xfwm4 xfce4-panel kwin-x11 dbus-daemon dbus-bin
 )
 
 install_missing_packages() {

@@ -6,10 +6,10 @@ XVFB_PID=
 # The server picks a free display number itself (-displayfd), so that scripts started at the
 # same moment never end up sharing one display; -noreset keeps it from resetting, and refusing
 # connections for a moment, each time its last client leaves.
-start_private_xvfb() {
+start_private_xvfb() { # [screen size WxH, 1280x1024 unless given]
     local numbers
     numbers=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
     XVFB_PID=$!
     local display=
     for _ in $(seq 100); do

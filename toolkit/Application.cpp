@@ -13,6 +13,11 @@
 
 TApplication* Application = nullptr;
 
+double InterfaceScale()
+{
+    return Application != nullptr ? Application->Desktop().Scale : 1.0;
+}
+
 TApplication::TApplication(const std::string& exePath) : title_(ApplicationTitleFromPath(exePath))
 {
     Application = this;
@@ -89,10 +94,36 @@ void TApplication::ShowException(const std::string& message)
     ShowErrorBox(WithFullStop(message));
 }
 
+QWidget* TApplication::ActiveWindow() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && std::find(stack_.begin(), stack_.end(), active) != stack_.end()) {
+        return active;
+    }
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 void TApplication::Raise(QWidget* window)
 {
     Remove(window);
     stack_.push_back(window);
+}
+
+void TApplication::RaiseAboveMainForm()
+{
+    TForm* main = MainForm();
+    Remove(main);
+    stack_.insert(stack_.begin(), main);
+    for (QWidget* window : std::vector<QWidget*>(stack_)) {
+        if (window != main && window->isVisible()) {
+            window->raise();
+        }
+    }
 }
 
 void TApplication::Remove(QWidget* window)

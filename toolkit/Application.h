@@ -2,6 +2,8 @@
 // The application object: creates the forms once, runs the event loop, and is the one
 // dispatch point through which every handler runs, so an escaping error becomes an error box.
 
+#include "Desktop.h"
+
 #include <QObject>
 #include <QRegion>
 #include <functional>
@@ -45,11 +47,21 @@ public:
     void ShowException(const std::string& message);
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    // The window a dialog opened now belongs to: the active one of ours, else the topmost shown.
+    QWidget* ActiveWindow() const;
+
+    // How the design stands on the desktop: where the screen's corner of the designed places
+    // lies and the scale of the whole interface (chosen once, before the first form).
+    void SetDesktop(const TDesktopFit& fit) { desktop_ = fit; }
+    const TDesktopFit& Desktop() const { return desktop_; }
     const std::string& Title() const { return title_; }
 
     // Stacking order of our own top-level windows, bottom first; a window that hides or moves
     // away invalidates what it covered of the forms below it.
     void Raise(QWidget* window);
+    // The main form lies under all our other windows: when the window manager brings it up
+    // (its taskbar entry, window cycling), the others come up over it in their order.
+    void RaiseAboveMainForm();
     void Remove(QWidget* window);
     void Uncover(QWidget* window, const QRegion& vacated);
     const std::vector<QWidget*>& Stack() const { return stack_; }
@@ -65,8 +77,12 @@ private:
     std::string title_;
     std::vector<OwnedForm> forms_;
     std::vector<QWidget*> stack_;
+    TDesktopFit desktop_;
     bool terminated_ = false;
     bool running_ = false;
 };
 
 extern TApplication* Application;
+
+// The interface's scale: 1 but on a screen too small for the design.
+double InterfaceScale();

@@ -50,11 +50,11 @@ void TSpeedButton::Paint(QPainter& painter)
 TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, const QString& glyph)
     : QPushButton(&parent)
 {
-    setGeometry(left, top, width, height);
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
     const QImage picture = LoadPicture(glyph, true);
     if (!picture.isNull()) {
         setIcon(QIcon(QPixmap::fromImage(picture)));
-        setIconSize(picture.size());
+        setIconSize(picture.size() * InterfaceScale());
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (OnClick && Application != nullptr) {

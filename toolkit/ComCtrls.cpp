@@ -59,7 +59,7 @@ TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
                      TTrackBarOrientation orientation)
     : QSlider(orientation == trVertical ? Qt::Vertical : Qt::Horizontal, &parent)
 {
-    setGeometry(left, top, width, height);
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
     auto* style = new TSlimThumbStyle;
     style->setParent(this);
     setStyle(style);

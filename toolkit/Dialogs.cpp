@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -299,6 +300,12 @@ TModalResult TMessageDialog::Run(int x, int y)
         const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
         x = area.x() + (area.width() - width()) / 2;
         y = area.y() + (area.height() - height()) / 2;
+    } else if (Application != nullptr) {
+        // A given point is a designed place, counted from where the design stands.
+        const TDesktopFit& fit = Application->Desktop();
+        const QPoint place = fit.Origin + ScaledPoint(QPoint(x, y), fit.Scale);
+        x = place.x();
+        y = place.y();
     }
     // Whole on the screen, frame included.
     const QRect work = WorkArea();
@@ -307,6 +314,7 @@ TModalResult TMessageDialog::Run(int x, int y)
         FittedInto(Bounds(work.x(), work.y(), work.width(), work.height()), {x, y},
                    width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     move(place.X, place.Y);
+    BelongToOpener();
     if (Application != nullptr) {
         Application->Raise(this);
     }
@@ -317,6 +325,19 @@ TModalResult TMessageDialog::Run(int x, int y)
         Application->Remove(this);
     }
     return static_cast<TModalResult>(result);
+}
+
+void TMessageDialog::BelongToOpener()
+{
+    // The window manager keeps a dialog above the window it belongs to; without one, some let
+    // the window rise over its modal dialog, which then looks frozen.
+    QWidget* opener = Application != nullptr ? Application->ActiveWindow() : nullptr;
+    if (opener == nullptr || opener == this) {
+        return;
+    }
+    winId();
+    opener->winId();
+    windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 void TMessageDialog::keyPressEvent(QKeyEvent* event)

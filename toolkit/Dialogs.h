@@ -64,6 +64,8 @@ protected:
     void reject() override;
 
 private:
+    void BelongToOpener();
+
     TMsgDlgBtn cancelButton_;
     bool hasCancel_ = false;
 };

@@ -8,7 +8,7 @@
 
 TEdit::TEdit(TForm& parent, int left, int top, int width, int height) : QLineEdit(&parent)
 {
-    setGeometry(left, top, width, height);
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
     setAutoFillBackground(true);
     ApplyColours();
 }
@@ -31,7 +31,7 @@ void TEdit::SetColor(TColor color)
 void TEdit::SetFont(const TFont& font)
 {
     font_ = font;
-    setFont(ToQtFont(font));
+    setFont(TForm::ScaledFont(ToQtFont(font)));
     ApplyColours();
 }
 

@@ -1,13 +1,18 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "QtColor.h"
 #include "Rules.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,16 +58,20 @@ QRect ToQRect(const TRect& r)
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// A title and a close box only; the size is fixed.
+constexpr Qt::WindowFlags kFrameHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Canvas(&canvas_), canvas_([this]() -> QImage& { return SurfaceImage(); },
-                                [this](const QRect& changed) { update(changed); }),
+    : QWidget(nullptr, Qt::Window | kFrameHints), Canvas(&canvas_),
+      canvas_([this]() -> QImage& { return SurfaceImage(); },
+              [this](const QRect& changed) { update(ToScreen(changed)); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
 {
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(ScaledLength(clientWidth, InterfaceScale()),
+                 ScaledLength(clientHeight, InterfaceScale()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -146,18 +155,53 @@ void TForm::SetPosition(TPosition position, int left, int top)
     designedPlace_ = QPoint(left, top);
 }
 
+QRect TForm::ToScreen(const QRect& clientRect) const
+{
+    return ScaledRect(clientRect, InterfaceScale());
+}
+
+QPoint TForm::ToClient(QPointF onScreen) const
+{
+    return UnscaledPoint(onScreen, InterfaceScale());
+}
+
+void TForm::PlaceControl(QWidget& control, const QRect& bounds)
+{
+    control.setGeometry(ScaledRect(bounds, InterfaceScale()));
+    if (InterfaceScale() != 1.0) {
+        control.setFont(ScaledFont(control.font()));
+    }
+}
+
+QFont TForm::ScaledFont(const QFont& font)
+{
+    const double scale = InterfaceScale();
+    if (scale == 1.0) {
+        return font;
+    }
+    QFont scaled = font;
+    // Rounded down: letters a little smaller than their box never push text out of it.
+    scaled.setPixelSize(
+        std::max(1, static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale))));
+    return scaled;
+}
+
 void TForm::PlaceAtFirstShowing()
 {
+    // Places are counted from the design's origin on the desktop, and so is the top-left limit.
+    const TDesktopFit fit = Application != nullptr ? Application->Desktop() : TDesktopFit{};
     QPoint place = designedPlace_;
     TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
     if (position_ == poMainFormCenter && main != nullptr) {
         // The main form centred on itself opens where it was designed.
-        const QPoint mainPlace = main == this ? designedPlace_ : main->pos();
-        const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->width(),
-                                       main->height(), width(), height());
+        // Rounded, as a place was scaled: back to the very designed place where it stands.
+        const QPointF mainOnScreen = QPointF(main->pos() - fit.Origin) / fit.Scale;
+        const QPoint mainPlace = main == this ? designedPlace_ : mainOnScreen.toPoint();
+        const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->ClientWidth(),
+                                       main->ClientHeight(), clientWidth_, clientHeight_);
         place = QPoint(p.X, p.Y);
     }
-    move(place);
+    move(fit.Origin + ScaledPoint(place, fit.Scale));
 }
 
 void TForm::Show()
@@ -166,6 +210,12 @@ void TForm::Show()
     if (!shownBefore_) {
         PlaceAtFirstShowing();
         shownBefore_ = true;
+    }
+    if (wasHidden && Application != nullptr && Application->MainForm() != this) {
+        KeepOutOfTaskbar(*this);
+    }
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     show();
     raise();
@@ -213,7 +263,8 @@ void TForm::Invalidate()
 void TForm::InvalidateScreenRegion(const QRegion& screenRegion)
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    for (const QRect& r : screenRegion.translated(-origin)) {
+    for (const QRect& onScreen : screenRegion.translated(-origin)) {
+        const QRect r = UnscaledRect(onScreen, InterfaceScale());
         InvalidateRect(Bounds(r.x(), r.y(), r.width(), r.height()));
     }
 }
@@ -249,7 +300,11 @@ void TForm::Repaint(const QRegion& region)
             }
         }
     }
-    update(region);
+    QRegion onScreen;
+    for (const QRect& r : region) {
+        onScreen += ToScreen(r);
+    }
+    update(onScreen);
 }
 
 bool TForm::event(QEvent* event)
@@ -259,7 +314,11 @@ bool TForm::event(QEvent* event)
         return true;
     }
     if (event->type() == QEvent::WindowActivate && Application != nullptr) {
-        Application->Raise(this);
+        if (Application->MainForm() == this) {
+            Application->RaiseAboveMainForm();
+        } else {
+            Application->Raise(this);
+        }
     }
     return QWidget::event(event);
 }
@@ -276,8 +335,22 @@ void TForm::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), ToQColor(color_));
         return;
     }
+    const double scale = InterfaceScale();
+    if (scale == 1.0) {
+        for (const QRect& r : event->region()) {
+            painter.drawImage(r, surface_, r);
+        }
+        return;
+    }
+    // Each part from the design's pixels around it, smoothed, so that shrinking keeps lines.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect whole(0, 0, clientWidth_, clientHeight_);
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, surface_, r);
+        const QRect source = UnscaledRect(r, scale).adjusted(-1, -1, 1, 1).intersected(whole);
+        const QRectF target(source.x() * scale, source.y() * scale, source.width() * scale,
+                            source.height() * scale);
+        painter.setClipRect(r);
+        painter.drawImage(target, surface_, source);
     }
 }
 
@@ -293,7 +366,8 @@ TControl* TForm::ControlAt(QPoint point) const
 
 bool TForm::OverFreeArea(QPoint point) const
 {
-    return rect().contains(point) && ControlAt(point) == nullptr && childAt(point) == nullptr;
+    return QRect(0, 0, clientWidth_, clientHeight_).contains(point) &&
+           ControlAt(point) == nullptr && childAt(ScaledPoint(point, InterfaceScale())) == nullptr;
 }
 
 void TForm::mousePressEvent(QMouseEvent* event)
@@ -302,7 +376,7 @@ void TForm::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if ((event->buttons() & KnownButtons) == event->button()) {
         // No other button is held, so this press starts afresh: the release of an earlier
         // press may have gone to a modal dialog that the press opened.
@@ -316,7 +390,7 @@ void TForm::mousePressEvent(QMouseEvent* event)
         return;
     }
     // A press that a windowed control let pass (beside its mark, say) is still that control's.
-    if (formButtons_ == Qt::NoButton && childAt(at) != nullptr) {
+    if (formButtons_ == Qt::NoButton && childAt(event->position().toPoint()) != nullptr) {
         return;
     }
     formButtons_ |= event->button();
@@ -334,7 +408,7 @@ void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TForm::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if (pressedControl_ != nullptr) {
         return;
     }
@@ -353,7 +427,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToClient(event->position());
     if (pressedControl_ != nullptr) {
         if ((event->buttons() & KnownButtons) != Qt::NoButton) {
             return;

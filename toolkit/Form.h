@@ -9,6 +9,7 @@
 #include "GraphicControls.h"
 #include "Types.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -60,7 +61,8 @@ public:
     virtual void FormMouseMove(TShiftState, int, int) {}
     virtual void FormMouseUp(TMouseButton, TShiftState, int, int) {}
 
-    // Visible, to the front and active; placed first at the first showing.
+    // Visible, to the front and active, back from the taskbar when minimised; placed first at
+    // the first showing.
     void Show();
     // Hides the form, or ends the program when it is the main form.
     void Close();
@@ -71,6 +73,13 @@ public:
     TColor Color() const { return color_; }
     void SetCursor(TCursor cursor);
     void SetPosition(TPosition position, int left = 0, int top = 0);
+
+    // The form's client pixels on the screen, where the interface may be scaled; and back.
+    QRect ToScreen(const QRect& clientRect) const;
+    QPoint ToClient(QPointF onScreen) const;
+    // A windowed control at its bounds in client pixels, its letters scaled with the form.
+    static void PlaceControl(QWidget& control, const QRect& bounds);
+    static QFont ScaledFont(const QFont& font);
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }

@@ -37,11 +37,11 @@ TListBox::TListBox(TForm& parent, int left, int top, int width, int height, cons
                    int itemHeight)
     : QListWidget(&parent), itemHeight_(itemHeight)
 {
-    setGeometry(left, top, width, height);
-    setFont(ToQtFont(font));
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    setFont(TForm::ScaledFont(ToQtFont(font)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new TFixedRowDelegate(itemHeight_, this));
+    setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight_, InterfaceScale()), this));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -95,12 +95,14 @@ void TListBox::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(viewport());
+    // Shrunk with the list on a small screen.
+    const double scale = InterfaceScale();
     QFont note = font();
-    note.setPixelSize(kEmptyTextPixels);
+    note.setPixelSize(ScaledLength(kEmptyTextPixels, scale));
     painter.setFont(note);
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    const QRect area = viewport()->rect().adjusted(kEmptyTextMargin, kEmptyTextMargin,
-                                                   -kEmptyTextMargin, -kEmptyTextMargin);
+    const int margin = ScaledLength(kEmptyTextMargin, scale);
+    const QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
 }
 

@@ -12,7 +12,7 @@ TRadioButton::TRadioButton(TForm& parent, int left, int top, int width, int heig
                            const std::string& caption)
     : QRadioButton(QString::fromStdString(caption), &parent)
 {
-    setGeometry(left, top, width, height);
+    TForm::PlaceControl(*this, QRect(left, top, width, height));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(color));

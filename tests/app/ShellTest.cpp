@@ -1,5 +1,7 @@
 #include "Application.h"
+#include "Edit.h"
 #include "Karunia.h"
+#include "ListBox.h"
 #include "ModalAnswer.h"
 #include "RulesText.h"
 #include "Settle.h"
@@ -11,10 +13,12 @@
 #include "Unit6.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -193,7 +197,10 @@ TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
         EXPECT_EQ(c.form->maximumSize(), QSize(c.width, c.height));
         EXPECT_EQ(c.form->Color(), c.color);
         EXPECT_EQ(c.form->cursor().shape(), c.cursor);
-        EXPECT_TRUE(c.form->windowFlags().testFlag(Qt::Tool));
+        // Ordinary windows, none owned by another: window managers that keep owned windows
+        // over their owner may reorder them among themselves.
+        EXPECT_EQ(c.form->windowType(), Qt::Window);
+        EXPECT_TRUE(c.form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
@@ -251,6 +258,55 @@ TEST_F(ShellTest, WindowsOpenCentredOnTheTitleAndThePlayerAtItsOwnPlace)
         c.form->Show();
         EXPECT_EQ(c.form->pos(), c.place) << c.form->Caption();
     }
+}
+
+TEST_F(ShellTest, TheDesignExtentIsWhereTheWindowsReachAtTheirPlaces)
+{
+    // Outer places and client sizes: the frame is the window manager's.
+    const auto placed = [](const TForm* form) { return QRect(form->pos(), form->size()); };
+    QRect reach = placed(Form1);
+    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
+        form->Show();
+        reach |= placed(form);
+    }
+    EXPECT_EQ(reach.bottomRight() + QPoint(1, 1),
+              QPoint(kDesignExtent.width(), kDesignExtent.height()));
+}
+
+TEST_F(ShellTest, EachDialogBelongsToTheWindowThatOpenedIt)
+{
+    Form2->Show();
+    Form3->Show();
+    Form2->activateWindow();
+    Settle();
+    for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+        EXPECT_EQ(form->windowHandle()->transientParent(), nullptr) << form->Caption();
+    }
+    ModalAnswer rules("&Yes");
+    Click(Form2, Form2->Image5);
+    ASSERT_EQ(rules.seen.size(), 1u);
+    EXPECT_EQ(rules.seen[0].owner, Form2->windowHandle());
+}
+
+TEST_F(ShellTest, TheTitleRaisedByTheDesktopBringsTheOthersUpOverItInTheirOrder)
+{
+    Form2->Show();
+    Form6->Show();
+    Form3->Show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form1, &activate); // its taskbar entry, say
+    EXPECT_EQ(application.Stack(), (std::vector<QWidget*>{Form1, Form2, Form6, Form3}));
+}
+
+TEST_F(ShellTest, ShowBringsAMinimisedWindowBack)
+{
+    Form3->Show();
+    Form3->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(Form3->isMinimized());
+    Click(Form2, Form2->Image1); // the catch-me picture
+    EXPECT_FALSE(Form3->isMinimized());
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_EQ(application.Stack().back(), Form3);
 }
 
 TEST_F(ShellTest, AMovedWindowKeepsItsPlaceWhenShownAgain)
@@ -476,4 +532,89 @@ TEST_F(ShellTest, BackgroundsShowTheirPicturesFromTheRightPixel)
                 << client.x() << ", " << client.y();
         }
     }
+}
+
+namespace {
+
+// A screen too small for the design: everything shrinks by one factor and stands from the work
+// area's corner.
+constexpr TDesktopFit kSmallScreen{0.6, {10, 40}};
+
+QPoint OnScreen(QPoint designed)
+{
+    return kSmallScreen.Origin + ScaledPoint(designed, kSmallScreen.Scale);
+}
+
+class ScaledShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application.SetDesktop(kSmallScreen);
+        application.Initialize();
+        CreateForms();
+        Form1->Show();
+        Settle();
+    }
+    void TearDown() override { Tangram = TTangramState{}; }
+
+    // A click at the control's centre as the scaled window shows it.
+    static void ScaledClick(TForm* form, const TControl* control)
+    {
+        const TRect r = control->BoundsRect();
+        const QPoint centre(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        QTest::mouseClick(form, Qt::LeftButton, {}, ScaledPoint(centre, kSmallScreen.Scale));
+        Settle();
+    }
+
+    TApplication application{"/usr/games/karunia"};
+};
+
+} // namespace
+
+TEST_F(ScaledShellTest, WindowsShrinkByOneFactorAndKeepTheirRelativePlaces)
+{
+    const struct
+    {
+        TForm* form;
+        QPoint designed;
+    } cases[] = {{Form1, {2, 1}}, {Form2, {3, 1}}, {Form3, {1, 0}},
+                 {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
+    for (const auto& c : cases) {
+        c.form->Show();
+        EXPECT_EQ(c.form->pos(), OnScreen(c.designed)) << c.form->Caption();
+        EXPECT_EQ(c.form->size(), QSize(ScaledLength(c.form->ClientWidth(), 0.6),
+                                        ScaledLength(c.form->ClientHeight(), 0.6)));
+    }
+    // Windowed controls and their letters shrink with their window.
+    EXPECT_EQ(Form5->Edit1->geometry(), ScaledRect(QRect(664, 16, 329, 41), 0.6));
+    EXPECT_EQ(Form6->ListBox1->geometry(), ScaledRect(QRect(16, 56, 265, 113), 0.6));
+    EXPECT_EQ(QFontInfo(Form6->ListBox1->font()).pixelSize(), 6); // 11 x 0.6, rounded down
+}
+
+TEST_F(ScaledShellTest, ClicksLandOnTheDesignsControlsAndTheRulesOpenAtTheirScaledPlace)
+{
+    ScaledClick(Form1, Form1->Image4); // Start
+    EXPECT_TRUE(Form2->isVisible());
+    ModalAnswer rules("&Yes");
+    ScaledClick(Form2, Form2->Image5);
+    ASSERT_EQ(rules.seen.size(), 1u);
+    EXPECT_EQ(rules.seen[0].place, OnScreen({100, 100}));
+    ScaledClick(Form2, Form2->Image7); // МУЗЫКА
+    EXPECT_TRUE(Form6->isVisible());
+    ScaledClick(Form2, Form2->Image6); // Выход
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(ScaledShellTest, TheWindowShowsItsSurfaceShrunk)
+{
+    Form5->Show();
+    Settle();
+    const QImage shown = Form5->grab().toImage();
+    EXPECT_EQ(shown.size(), Form5->size());
+    // The purple line, 5 pixels high in the design, and the desktop colour above it.
+    const QRgb line = shown.pixel(ScaledPoint({300, 422}, 0.6));
+    const QRgb above = shown.pixel(ScaledPoint({600, 300}, 0.6));
+    EXPECT_EQ(RGBColor(qRed(line), qGreen(line), qBlue(line)), clPurple);
+    EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), RGBColor(0, 128, 128));
 }

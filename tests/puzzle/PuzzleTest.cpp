@@ -619,3 +619,39 @@ TEST_F(PuzzleTest, EveryBrokenPictureFileGivesItsErrorBoxAndKeepsTheGame)
         expectKept(cannotOpen, before, shown);
     }
 }
+
+namespace {
+
+// The game on a screen too small for the design: presses on the shrunk window, read back into
+// the design's pixels, land on the cell the window shows there.
+class ScaledPuzzleTest : public PuzzleTest
+{
+protected:
+    static constexpr double kScale = 0.7;
+    void SetUp() override
+    {
+        application.SetDesktop({kScale, {}});
+        PuzzleTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(ScaledPuzzleTest, APressOnTheShownNeighbourOfTheEmptyCellSlidesIt)
+{
+    WritePicture(kFiles[0], PictureOf(0));
+    QTest::mouseClick(Form4->RadioButton1, Qt::LeftButton, {},
+                      Form4->RadioButton1->rect().center());
+    Settle();
+    ASSERT_EQ(TileWidth, 100);
+    const int col = Board.EmptyCol > 1 ? Board.EmptyCol - 1 : Board.EmptyCol + 1;
+    const int row = Board.EmptyRow;
+    TBoard expected = Board;
+    ASSERT_TRUE(SlideTile(expected, col, row));
+    // Near the tile's far corner, where an unscaled reading would fall in another cell.
+    const QPoint corner(col * TileWidth - 3, row * TileHeight - 3);
+    QTest::mouseClick(Form4, Qt::LeftButton, {}, ScaledPoint(corner, kScale));
+    Settle();
+    EXPECT_EQ(Board, expected);
+    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+}

@@ -1,7 +1,8 @@
 # Shared by the real-window scripts: each runs the built program on a private Xvfb of its own
 # (no window manager, so a window's client lands where the program puts it), so that scripts
 # run side by side never take each other's clicks. Sourced with the program and the demo
-# folder as arguments; sets KARUNIA, DEMO, WORK, and counts failed checks.
+# folder as arguments; sets KARUNIA, DEMO, WORK, and counts failed checks. XVFB_SCREEN, when
+# set, is the screen's size (WxH).
 
 # Window names are Cyrillic, whatever the caller's locale.
 export LC_ALL=C.UTF-8
@@ -21,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 unset DISPLAY
-start_private_xvfb
+start_private_xvfb "${XVFB_SCREEN:-}"
 
 check() { # description, expected, actual
     if [ "$2" == "$3" ]; then

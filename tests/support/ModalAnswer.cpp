@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 constexpr int kPollMs = 5;
@@ -38,6 +39,9 @@ void ModalAnswer::Poll()
         dialog.place = modal->pos();
         dialog.width = modal->width();
         dialog.height = modal->height();
+        if (const QWindow* window = modal->windowHandle()) {
+            dialog.owner = window->transientParent();
+        }
         for (auto* button : modal->findChildren<QPushButton*>()) {
             dialog.buttons.push_back(button->text().toStdString());
             if (button->isDefault()) {

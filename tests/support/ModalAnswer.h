@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QWindow;
+
 struct SeenDialog
 {
     std::string caption;
@@ -24,6 +26,8 @@ struct SeenDialog
     std::vector<std::string> buttons;
     std::string defaultButton;
     bool hasIcon = false;
+    // The window the dialog belongs to (stays above), if any.
+    const QWindow* owner = nullptr;
 };
 
 class ModalAnswer : public QObject

@@ -508,3 +508,52 @@ TEST_F(TangramTest, ADragFrozenByTheHintResumesWhenThePiecesAreFreedAgain)
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
     EXPECT_EQ(Tangram.PieceX[3], 240);
 }
+
+namespace {
+
+// The game on a screen too small for the design: the window shrinks by one factor, and every
+// press, read back into the design's pixels, finds the piece the window shows there.
+class ScaledTangramTest : public TangramTest
+{
+protected:
+    static constexpr double kScale = 0.7;
+    void SetUp() override
+    {
+        application.SetDesktop({kScale, {}});
+        TangramTest::SetUp();
+    }
+    static QPoint OnScreen(TPoint p) { return ScaledPoint({p.X, p.Y}, kScale); }
+    static TPoint InDesign(QPoint onScreen)
+    {
+        const QPoint p = UnscaledPoint(onScreen, kScale);
+        return {p.x(), p.y()};
+    }
+};
+
+} // namespace
+
+TEST_F(ScaledTangramTest, PressesTurnAndDragThePieceShownUnderTheMouse)
+{
+    LaySeparately();
+    const QPoint turn = OnScreen(Inside(3));
+    QTest::mousePress(Form5, Qt::RightButton, {}, turn);
+    QTest::mouseRelease(Form5, Qt::RightButton, {}, turn);
+    EXPECT_EQ(Tangram.PieceAngle[3], 45);
+    EXPECT_EQ(Tangram.PieceX[3], InDesign(turn).X);
+    EXPECT_EQ(Tangram.PieceY[3], InDesign(turn).Y);
+
+    const QPoint from = OnScreen(Inside(6));
+    const QPoint to = OnScreen({250, 380});
+    QTest::mousePress(Form5, Qt::LeftButton, {}, from);
+    EXPECT_TRUE(Tangram.DragFlag[6]);
+    QTest::mouseMove(Form5, to);
+    QTest::mouseRelease(Form5, Qt::LeftButton, {}, to);
+    EXPECT_EQ(Tangram.PieceX[6], InDesign(to).X);
+    EXPECT_EQ(Tangram.PieceY[6], InDesign(to).Y);
+    EXPECT_EQ(Pixel(InDesign(to)), clBlue);
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+
+    // A press on the background between pieces picks none.
+    QTest::mousePress(Form5, Qt::LeftButton, {}, OnScreen({600, 300}));
+    EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
+}

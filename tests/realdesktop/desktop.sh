@@ -1,0 +1,359 @@
+#!/usr/bin/env bash
+# The installed program on a real desktop: a window manager and a panel on a private Xvfb, the
+# program started through the desktop entry's launcher, driven with xdotool. It checks that the
+# title window is the program's one taskbar entry and is reached by the window manager's window
+# cycling; that every show of the navigation table brings its window to the top of the stacking
+# order; that a minimised game window comes back; that the rules and a message box stay above
+# their window after a click behind them; that the windows keep their designed places where the
+# screen has room for them, and lie whole inside the work area always. It saves a screenshot of
+# every window into the shots folder.
+# Arguments: the install prefix, the window manager (openbox, xfwm4, kwin), the screen (WxH), the
+# shots folder.
+set -euo pipefail
+
+# The window managers and panels talk over a session bus of their own, and everything the
+# desktop and the services the bus starts write stays in a home of their own.
+if [ -z "${KARUNIA_DESKTOP_HOME:-}" ]; then
+    KARUNIA_DESKTOP_HOME=$(mktemp -d)
+    export KARUNIA_DESKTOP_HOME HOME="$KARUNIA_DESKTOP_HOME"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+    export XDG_DATA_HOME="$HOME/.local/share" XDG_RUNTIME_DIR="$HOME/runtime"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    status=0
+    dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf "$KARUNIA_DESKTOP_HOME"
+    exit "$status"
+fi
+
+PREFIX=$(realpath "$1")
+WM=$2
+SCREEN=$3
+SHOTS=$4
+HERE=$(dirname "${BASH_SOURCE[0]}")
+LAUNCHER="$PREFIX/libexec/karunia/karunia-launcher"
+export XVFB_SCREEN=$SCREEN
+source "$HERE/../realwindow/lib.sh" "$LAUNCHER" "$PREFIX/share/karunia"
+mkdir -p "$SHOTS"
+
+DESKTOP_PIDS=()
+cleanup_more() {
+    local pid
+    for pid in "${DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+
+# Waits up to ten seconds for a shell condition; true when it held.
+wait_for() { # condition
+    for _ in $(seq 100); do
+        if eval "$1"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+screen_height() { xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[2]}'; }
+# x y width height of the current desktop's work area.
+work_area() {
+    local desktop
+    desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | awk '{print $3}')
+    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' |
+        awk -v d="${desktop:-0}" '{print $(4*d+1), $(4*d+2), $(4*d+3), $(4*d+4)}'
+}
+
+# xfce4-panel: at the bottom, as in many homes, where the screen is large; at 1366 x 768 the
+# default layout, a panel at the top and a dock at the bottom.
+write_xfce_panel() {
+    local channel="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$channel"
+    cat >"$channel/xfce4-panel.xml" <<'PANEL'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=10;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="applicationsmenu"/>
+    <property name="plugin-2" type="string" value="tasklist"/>
+  </property>
+</channel>
+PANEL
+}
+
+start_desktop() {
+    # Services the bus starts (KWin's shortcuts) open windows on this display.
+    dbus-update-activation-environment DISPLAY
+    local panel=tint2
+    case $WM in
+    openbox) openbox >"$WORK/wm.log" 2>&1 & ;;
+    xfwm4)
+        xfwm4 --compositor=off >"$WORK/wm.log" 2>&1 &
+        panel=xfce4-panel
+        ;;
+    kwin) KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 & ;;
+    *)
+        echo "unknown window manager $WM"
+        exit 2
+        ;;
+    esac
+    DESKTOP_PIDS+=($!)
+    if ! wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'; then
+        cat "$WORK/wm.log"
+        echo "FAIL $WM did not start"
+        exit 1
+    fi
+    if [ "$panel" == xfce4-panel ] && [ "$SCREEN" != 1366x768 ]; then write_xfce_panel; fi
+    "$panel" >"$WORK/panel.log" 2>&1 &
+    DESKTOP_PIDS+=($!)
+    local height
+    height=$(screen_height)
+    if ! wait_for '[ "$(work_area | awk "{print \$4}")" -lt "$height" ]'; then
+        cat "$WORK/panel.log"
+        echo "FAIL the panel $panel took no room"
+        exit 1
+    fi
+    sleep 1 # the panel's own windows settle
+}
+
+# The windows by name, and their design: client size, and place where the screen has room.
+declare -A NAME=([title]='^ {94}К А Р У Н И Я' [menu]='^ {101}К А Р У Н И Я'
+    [catch]='П О П Р О Б У Й' [puzzle]='С О Б Е Р И' [tangram]='Т А Н Г Р А М' [player]='^mp3$'
+    [rules]='^Information$' [error]='^Karunia$')
+declare -A DESIGN=([title]='2 1 1026 730' [menu]='3 1 1024 730' [catch]='1 0 1028 753'
+    [puzzle]='1 1 1028 729' [tangram]='3 1 1024 729' [player]='11 501 317 220')
+
+decimal() { printf '%d\n' "$1"; }
+# The active window's id; xfwm4 lists a second value after it.
+active_window() { decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
+# Once the program is lost (the window manager holds the mouse, say), every later check would
+# wait its full time: the script gives up instead.
+give_up_when_lost() {
+    if [ "$failures" -ge 5 ]; then
+        shot lost
+        echo "FAIL giving up after $failures failures"
+        finish "$WM $SCREEN"
+    fi
+}
+pid_of() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Our window of that name, shown or not.
+window() { # short name
+    local id
+    for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
+        if [ "$(pid_of "$id")" == "$PID" ]; then
+            echo "$id"
+            return
+        fi
+    done
+}
+# Our shown windows, bottom first, as the window manager stacks them.
+stacked() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+        id=$(decimal "$id")
+        if [ "$(pid_of "$id")" == "$PID" ] && viewable "$id"; then echo "$id"; fi
+    done
+}
+on_top() { # short name: our topmost window is it
+    local id
+    id=$(window "$1")
+    [ -n "$id" ] && [ "$(stacked | tail -n 1)" == "$id" ]
+}
+# "x y width height" of the client area, and of the frame around it.
+client() { # id
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+outer() { # id
+    local x y w h l r t b
+    read -r x y w h < <(client "$1")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# A click at a point of a window's design: scaled as the window is.
+click_in() { # short name, x, y
+    local id x y w h design_width
+    id=$(window "$1")
+    read -r x y w h < <(client "$id")
+    design_width=$(cut -d' ' -f3 <<<"${DESIGN[$1]}")
+    click "$(awk -v o="$x" -v p="$2" -v s="$w" -v d="$design_width" 'BEGIN {printf "%d", o + (p + 0.5) * s / d}')" \
+        "$(awk -v o="$y" -v p="$3" -v s="$w" -v d="$design_width" 'BEGIN {printf "%d", o + (p + 0.5) * s / d}')"
+}
+
+shot() { # short name
+    sleep 0.3
+    import -window root "$SHOTS/$WM-$SCREEN-$1.png"
+}
+
+# Where a window stands: whole inside the work area, and at its designed place with its
+# designed size where the screen has room for the design.
+ROOMY=false
+[ "$SCREEN" == 1920x1080 ] && ROOMY=true
+check_place() { # short name
+    local id place wa
+    id=$(window "$1")
+    read -r ox oy ow oh < <(outer "$id")
+    read -r wx wy ww wh < <(work_area)
+    check_that "$1 lies whole inside the work area ($wx $wy $ww $wh): $ox $oy $ow $oh" \
+        "[ $ox -ge $wx ] && [ $oy -ge $wy ] && [ $((ox + ow)) -le $((wx + ww)) ] && [ $((oy + oh)) -le $((wy + wh)) ]"
+    if $ROOMY && [ -n "${DESIGN[$1]:-}" ]; then
+        read -r dx dy dw dh <<<"${DESIGN[$1]}"
+        read -r _ _ cw ch < <(client "$id")
+        check "$1 stands at its designed place with its size" "$dx $dy $dw $dh" "$ox $oy $cw $ch"
+    fi
+}
+
+# A show: the window appears and is our topmost; its first showing is also placed and shot.
+declare -A SEEN=()
+expect_shown() { # description, short name
+    wait_for "on_top $2" || true
+    check_that "$1 brings $2 to the top of the stacking order" "on_top $2"
+    give_up_when_lost
+    if [ -z "${SEEN[$2]:-}" ]; then
+        SEEN[$2]=1
+        if [ "$2" != title ]; then
+            check_that "$2 stands in no taskbar: the title is the program's one entry" \
+                "xprop -id $(window "$2") _NET_WM_STATE | grep -q SKIP_TASKBAR"
+        fi
+        check_place "$2"
+        shot "$2"
+    fi
+}
+expect_hidden() { # description, short name
+    local id
+    id=$(window "$2")
+    wait_for "[ -z \"$id\" ] || ! viewable $id" || true
+    check_that "$1 hides $2" "[ -z \"$id\" ] || ! viewable $id"
+    give_up_when_lost
+}
+
+# A dialog: owned by its window, above it, and still there after a click on its window beside it.
+expect_dialog_stays_above() { # short name of the dialog, of its window, x, y to click behind it
+    wait_for "on_top $1" || true
+    check_that "$1 opens above everything of ours" "on_top $1"
+    local dialog owner
+    dialog=$(window "$1")
+    if [ -z "$dialog" ]; then
+        shot "$1-missing"
+        return
+    fi
+    owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+    check "$1 belongs to $2" "$(window "$2")" "$(decimal "${owner:-0}")"
+    check_place "$1"
+    shot "$1"
+    click_in "$2" "$3" "$4"
+    sleep 0.5
+    check_that "$1 stays above $2 after a click on $2" "on_top $1 && viewable $dialog"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    expect_hidden "Enter" "$1"
+}
+
+echo "== $WM with a panel at $SCREEN"
+start_desktop
+
+# The user's games folder: the demo's files but the tiger, whose button then gives an error box.
+mkdir -p "$XDG_DATA_HOME/karunia"
+cp "$DEMO"/* "$XDG_DATA_HOME/karunia/"
+rm "$XDG_DATA_HOME/karunia/тигр.bmp"
+start_karunia "$WORK"
+
+wait_for '[ -n "$(window title)" ] && viewable "$(window title)"' || true
+TITLE=$(window title)
+check_that "the title window opens" '[ -n "$TITLE" ]'
+[ -n "$TITLE" ] || finish "$WM"
+expect_shown "start-up" title
+check "the title window is an ordinary window" "_NET_WM_WINDOW_TYPE_NORMAL" \
+    "$(xprop -id "$TITLE" _NET_WM_WINDOW_TYPE | sed 's/.*= //')"
+check_that "the title window has a taskbar entry" \
+    '! xprop -id "$TITLE" _NET_WM_STATE | grep -q SKIP_TASKBAR'
+check_that "the title window belongs to no other" \
+    'xprop -id "$TITLE" WM_TRANSIENT_FOR | grep -q "not found"'
+check_that "the title window has our icon" 'xprop -id "$TITLE" _NET_WM_ICON | grep -q "Icon (64 x 64)"'
+
+echo "== window cycling"
+xmessage -geometry "1200x700+0+0" "another program" >/dev/null 2>&1 &
+COVER=$!
+DESKTOP_PIDS+=("$COVER")
+wait_for '[ "$(pid_of "$(active_window)")" != "$PID" ]' || true
+check_that "another program covers the games" '[ "$(pid_of "$(active_window)")" != "$PID" ]'
+active_is_ours() { [ "$(pid_of "$(active_window)")" == "$PID" ]; }
+xdotool keydown alt
+sleep 0.3
+xdotool key Tab
+sleep 0.3
+xdotool keyup alt
+if ! wait_for active_is_ours; then
+    # A loaded machine may let the window manager start cycling after the release it waits
+    # for; another press and release of Alt ends the cycle on the window it chose.
+    xdotool keydown alt keyup alt
+    wait_for active_is_ours || true
+fi
+check_that "Alt+Tab brings the games back" active_is_ours
+kill "$COVER" 2>/dev/null || true
+
+echo "== the navigation table"
+click_in title 498 465 # НАЧАЛО
+expect_shown "the title's start picture" menu
+click_in menu 136 676 # МУЗЫКА
+expect_shown "the menu's music picture" player
+
+click_in menu 212 244 # catch-me
+expect_shown "the menu's catch-me picture" catch
+click_in catch 136 680
+expect_shown "catch-me's music picture" player
+CATCH=$(window catch)
+xdotool windowminimize "$CATCH"
+wait_for "! viewable $CATCH" || true
+check_that "$WM minimises catch-me alone" "! viewable $CATCH && viewable $(window menu)"
+click_in menu 212 244
+wait_for "viewable $CATCH && on_top catch" || true
+check_that "the menu's catch-me picture brings the minimised window back, on top" \
+    "viewable $CATCH && on_top catch"
+click_in catch 904 684 # Выход
+expect_hidden "catch-me's exit picture" catch
+
+click_in menu 540 348 # the puzzle
+expect_shown "the menu's puzzle picture" puzzle
+click_in puzzle 704 544
+expect_shown "the puzzle's music picture" player
+click_in puzzle 494 180 # RadioButton2: the tiger, missing from the folder
+expect_dialog_stays_above error puzzle 200 300
+click_in puzzle 852 652
+expect_hidden "the puzzle's exit picture" puzzle
+
+click_in menu 832 240 # the tangram
+expect_shown "the menu's tangram picture" tangram
+click_in tangram 624 672 # the player opened before the tangram comes over it
+expect_shown "the tangram's music picture" player
+click_in tangram 880 664
+expect_hidden "the tangram's exit picture" tangram
+
+click_in menu 544 588 # the help figure
+expect_dialog_stays_above rules menu 900 500
+click_in menu 880 668 # Выход
+expect_hidden "the menu's exit picture" menu
+click_in title 121 660 # МУЗЫКА
+expect_shown "the title's music picture" player
+shot everything
+
+click_in title 868 660 # КОНЕЦ
+for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+status=running
+if ! kill -0 "$PID" 2>/dev/null; then
+    wait "$PID" && status=0 || status=$?
+    PID=
+fi
+check "the end picture ends the program with success" 0 "$status"
+finish "$WM $SCREEN"

@@ -1,0 +1,98 @@
+#include "Desktop.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr QSize kExtent(1029, 753);
+constexpr QSize kFrame(12, 40);
+
+} // namespace
+
+TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCorner)
+{
+    const struct
+    {
+        const char* desktop;
+        QRect workArea;
+        double scale; // 0: the exact factor is worked out below
+        QPoint origin;
+    } cases[] = {
+        {"a bare 1280 x 1024 screen", {0, 0, 1280, 1024}, 1.0, {0, 0}},
+        {"1920 x 1080, a panel at the bottom", {0, 0, 1920, 1050}, 1.0, {0, 0}},
+        {"just room for the frames", {0, 0, 1029 + 12, 753 + 40}, 1.0, {0, 0}},
+        {"a panel at the top: same size, moved below it", {0, 28, 1920, 1052}, 1.0, {0, 28}},
+        {"a panel on the left", {48, 0, 1872, 1080}, 1.0, {48, 0}},
+        {"1366 x 768, a panel at the bottom", {0, 0, 1366, 738}, 0, {0, 0}},
+        {"1366 x 768, panels top and bottom", {0, 27, 1366, 693}, 0, {0, 27}},
+        {"one pixel too low", {0, 0, 1920, 753 + 40 - 1}, 0, {0, 0}},
+        {"a narrow screen", {0, 0, 800, 1200}, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        const TDesktopFit fit = FitToWorkArea(c.workArea, kExtent, kFrame);
+        EXPECT_EQ(fit.Origin, c.origin);
+        if (c.scale != 0) {
+            EXPECT_EQ(fit.Scale, c.scale);
+            continue;
+        }
+        // The largest factor that keeps every window whole inside, to a thousandth.
+        EXPECT_LT(fit.Scale, 1.0);
+        const auto reach = [&](double scale) {
+            return QRect(fit.Origin, QSize(ScaledLength(kExtent.width(), scale),
+                                           ScaledLength(kExtent.height(), scale)) +
+                                         kFrame);
+        };
+        EXPECT_TRUE(c.workArea.contains(reach(fit.Scale)));
+        EXPECT_FALSE(c.workArea.contains(reach(fit.Scale + 0.003)));
+    }
+}
+
+TEST(PreferredPlatform, X11UnderWaylandWhenThereIsAnXServerAndTheUserChoseNone)
+{
+    using Env = std::map<std::string, std::string>;
+    const struct
+    {
+        Env env;
+        const char* platform; // nullptr: Qt's own choice
+    } cases[] = {
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}}, "xcb"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, nullptr},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+         nullptr},
+        {{{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, nullptr},
+        {{}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto platform = PreferredPlatform([&](const char* name) {
+            const auto it = c.env.find(name);
+            return it != c.env.end() ? it->second : std::string();
+        });
+        EXPECT_EQ(platform.has_value(), c.platform != nullptr);
+        if (platform && c.platform != nullptr) {
+            EXPECT_EQ(*platform, c.platform);
+        }
+    }
+}
+
+TEST(Scaling, RectanglesCoverEveryPixelTheyTouchAndPointsComeBackIntoTheirPixel)
+{
+    EXPECT_EQ(ScaledRect(QRect(10, 20, 30, 40), 1.0), QRect(10, 20, 30, 40));
+    EXPECT_EQ(ScaledRect(QRect(10, 20, 30, 40), 0.5), QRect(5, 10, 15, 20));
+    // 3..7.8 and 4.2..10.2 grow to whole pixels.
+    EXPECT_EQ(ScaledRect(QRect(5, 7, 8, 10), 0.6), QRect(QPoint(3, 4), QPoint(7, 10)));
+    EXPECT_EQ(UnscaledRect(QRect(3, 4, 5, 7), 0.6), QRect(QPoint(5, 6), QPoint(13, 18)));
+    for (const double scale : {1.0, 0.9, 0.6, 0.5}) {
+        for (int x = 0; x < 200; ++x) {
+            // Every screen pixel maps to the design pixel whose area it starts in.
+            const QPoint back = UnscaledPoint(QPointF(x, x), scale);
+            EXPECT_LE(back.x() * scale, x + 1e-9);
+            EXPECT_GT((back.x() + 1) * scale, x);
+        }
+    }
+    EXPECT_EQ(ScaledPoint(QPoint(2, 1), 0.925), QPoint(2, 1));
+    EXPECT_EQ(ScaledPoint(QPoint(100, 501), 0.6), QPoint(60, 301));
+}
