@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the model and window tests, the
-# real-window tests (each on a private Xvfb of its own), then the whole suite again under ASan
-# and UBSan.
+# Sets up what is missing, builds, and runs every test: the model, window, random-play,
+# real-window (each on a private Xvfb of its own) and install tests; the model tests again in a
+# build made with CMake's default generator (Unix Makefiles); the whole suite again under ASan
+# and UBSan; last, a short run of each fuzz target. Each pass forces the options it needs,
+# whatever an earlier command left in its build folder, and fails when it finds no test.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$ROOT/scripts/setup.sh"
 
-install_missing_packages "${PACKAGES[@]}"
+install_missing_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+# GoogleTest programs run their tests in a shuffled order; the seed replays one.
+seed=${KARUNIA_TEST_SEED:-$((RANDOM % 99999 + 1))}
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
+echo "GoogleTest order seed $seed (KARUNIA_TEST_SEED=$seed ./test.sh runs the same order)"
 
 jobs=$(nproc)
-run_suite() {
+run_tests() { # build folder, ctest options...
     local dir=$1
     shift
-    build_tree "$dir" -DKARUNIA_WERROR=ON "$@"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs")
+    (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs" "$@")
 }
+suite_options=(-DKARUNIA_TESTS=ON -DKARUNIA_WERROR=ON -DKARUNIA_FUZZ=OFF)
 
 echo "== Tests"
-run_suite "$ROOT/build"
+build_tree "$ROOT/build" "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF
+run_tests "$ROOT/build"
+echo "== Model tests, built with the Unix Makefiles generator and the default build type"
+cmake -S "$ROOT" -B "$ROOT/build-make" -G "Unix Makefiles" -UCMAKE_BUILD_TYPE \
+    "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF >/dev/null
+cmake --build "$ROOT/build-make" --parallel "$jobs" >/dev/null
+run_tests "$ROOT/build-make" -L model
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-run_suite "$ROOT/build-sanitize" -DKARUNIA_SANITIZE=ON
+build_tree "$ROOT/build-sanitize" "${suite_options[@]}" -DKARUNIA_SANITIZE=ON
+run_tests "$ROOT/build-sanitize"
 echo "== Fuzz targets, a few seconds each over their seeds (clang, libFuzzer)"
 CC=clang CXX=clang++ build_tree "$ROOT/build-fuzz" -DKARUNIA_WERROR=ON -DKARUNIA_FUZZ=ON \
-    -DKARUNIA_TESTS=OFF
-(cd "$ROOT/build-fuzz" && ctest --output-on-failure -L fuzz)
+    -DKARUNIA_TESTS=OFF -DKARUNIA_SANITIZE=OFF
+run_tests "$ROOT/build-fuzz" -L fuzz

@@ -38,11 +38,17 @@ QIcon ProgramIcon()
 
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
 {
+    // The program reads no command line, so Qt gets only its name: options such as -reverse,
+    // -style or -platform change nothing.
+    static char fallbackName[] = "karunia";
+    char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    int qtArgc = 1;
+    char* qtArgv[] = {name, nullptr};
     PreferPlatform();
-    QApplication qt(argc, argv);
+    QApplication qt(qtArgc, qtArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
     QGuiApplication::setWindowIcon(ProgramIcon());
-    TApplication application(argc > 0 ? argv[0] : "karunia");
+    TApplication application(name);
     application.SetDesktop(FitDesktop(kDesignExtent));
     application.Initialize();
     CreateForms();

@@ -12,6 +12,7 @@ inline constexpr QSize kDesignExtent(1029, 753);
 // Creates Form1 to Form6 in order, all hidden; Form1 is the main form.
 void CreateForms();
 
-// The whole program: the application object, the six forms, the event loop. beforeRun is
-// called once the forms exist (the start-up benchmark watches the first paint from there).
+// The whole program: the application object, the six forms, the event loop. Of the command
+// line only the program's name is used. beforeRun is called once the forms exist (the
+// start-up benchmark watches the first paint from there).
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun = {});

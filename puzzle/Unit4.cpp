@@ -24,24 +24,24 @@ std::unique_ptr<TBitmap> puzzleBitmapObject;
 struct Thumbnail
 {
     TImage* TForm4::*image;
-    int left, top, width, height;
-    const char* picture;
+    int left, top;
+    const pictures::TPicture& picture;
 };
 
 // In the order of the images' numbers.
 const Thumbnail kThumbnails[] = {
-    {&TForm4::Image1, 488, 16, 177, 129, pictures::Ducks},
-    {&TForm4::Image2, 488, 168, 169, 129, pictures::Tiger},
-    {&TForm4::Image3, 488, 320, 177, 137, pictures::Flower},
-    {&TForm4::Image4, 856, 320, 145, 129, pictures::Snowdrops},
-    {&TForm4::Image5, 848, 24, 161, 113, pictures::Dolphin},
-    {&TForm4::Image6, 680, 320, 161, 137, pictures::Hedgehog},
-    {&TForm4::Image7, 16, 568, 145, 105, pictures::Tortoise},
-    {&TForm4::Image8, 684, 168, 149, 121, pictures::Fox},
-    {&TForm4::Image9, 848, 168, 153, 113, pictures::Mushroom},
-    {&TForm4::Image10, 192, 568, 145, 105, pictures::Wolf},
-    {&TForm4::Image11, 680, 24, 153, 121, pictures::Nature},
-    {&TForm4::Image12, 376, 568, 153, 105, pictures::Parrot},
+    {&TForm4::Image1, 488, 16, pictures::Ducks},
+    {&TForm4::Image2, 488, 168, pictures::Tiger},
+    {&TForm4::Image3, 488, 320, pictures::Flower},
+    {&TForm4::Image4, 856, 320, pictures::Snowdrops},
+    {&TForm4::Image5, 848, 24, pictures::Dolphin},
+    {&TForm4::Image6, 680, 320, pictures::Hedgehog},
+    {&TForm4::Image7, 16, 568, pictures::Tortoise},
+    {&TForm4::Image8, 684, 168, pictures::Fox},
+    {&TForm4::Image9, 848, 168, pictures::Mushroom},
+    {&TForm4::Image10, 192, 568, pictures::Wolf},
+    {&TForm4::Image11, 680, 24, pictures::Nature},
+    {&TForm4::Image12, 376, 568, pictures::Parrot},
 };
 
 struct Choice
@@ -76,7 +76,8 @@ TForm4::TForm4() : TForm(1028, 729)
     SetCursor(crHandPoint);
     SetPosition(poMainFormCenter);
     for (const Thumbnail& t : kThumbnails) {
-        this->*t.image = AddImage(t.left, t.top, t.width, t.height, t.picture, false);
+        this->*t.image = AddImage(t.left, t.top, t.picture.ThumbnailWidth,
+                                  t.picture.ThumbnailHeight, t.picture.Thumbnail, false);
     }
     Image13 = AddImage(744, 628, 217, 49, art::ExitPictureOnPuzzle, true);
     Image13->OnClick = [this] { Image13Click(); };
@@ -173,62 +174,62 @@ void TForm4::LoadAndDeal(const std::string& fileName)
 
 void TForm4::RadioButton1Click()
 {
-    LoadAndDeal("утка.bmp");
+    LoadAndDeal(pictures::Ducks.File);
 }
 
 void TForm4::RadioButton2Click()
 {
-    LoadAndDeal("тигр.bmp");
+    LoadAndDeal(pictures::Tiger.File);
 }
 
 void TForm4::RadioButton3Click()
 {
-    LoadAndDeal("цветок.bmp");
+    LoadAndDeal(pictures::Flower.File);
 }
 
 void TForm4::RadioButton4Click()
 {
-    LoadAndDeal("подснежник.bmp");
+    LoadAndDeal(pictures::Snowdrops.File);
 }
 
 void TForm4::RadioButton5Click()
 {
-    LoadAndDeal("дельфин2.bmp");
+    LoadAndDeal(pictures::Dolphin.File);
 }
 
 void TForm4::RadioButton6Click()
 {
-    LoadAndDeal("еж1.bmp");
+    LoadAndDeal(pictures::Hedgehog.File);
 }
 
 void TForm4::RadioButton7Click()
 {
-    LoadAndDeal("гриб1.bmp");
+    LoadAndDeal(pictures::Mushroom.File);
 }
 
 void TForm4::RadioButton8Click()
 {
-    LoadAndDeal("черепаха2.bmp");
+    LoadAndDeal(pictures::Tortoise.File);
 }
 
 void TForm4::RadioButton9Click()
 {
-    LoadAndDeal("лиса2.bmp");
+    LoadAndDeal(pictures::Fox.File);
 }
 
 void TForm4::RadioButton10Click()
 {
-    LoadAndDeal("волк2.bmp");
+    LoadAndDeal(pictures::Wolf.File);
 }
 
 void TForm4::RadioButton11Click()
 {
-    LoadAndDeal("природа2.bmp");
+    LoadAndDeal(pictures::Nature.File);
 }
 
 void TForm4::RadioButton12Click()
 {
-    LoadAndDeal("попугай2.bmp");
+    LoadAndDeal(pictures::Parrot.File);
 }
 
 void TForm4::Image13Click()

@@ -1,13 +1,23 @@
 # Shared set-up of the two commands: Debian packages, then configure and build.
 # Sourced by play.sh and test.sh; expects ROOT to be the top of the checkout.
 
-PACKAGES=(
+# What building and playing need: play.sh installs these.
+PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
+    libmpg123-dev libpulse-dev sox libsox-fmt-mp3
+)
+
+# What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
+# build with CMake's default generator; real windows; the private sound server and mpg123 (for
+# the playing benchmark); the install test's validators and packaging; the fuzz targets'
+# compiler; the real desktops' window managers, panels and session bus.
+TEST_PACKAGES=(
     libgtest-dev libgmock-dev
+    make
     xvfb xdotool x11-utils imagemagick
-    libmpg123-dev libpulse-dev sox libsox-fmt-mp3 pulseaudio pulseaudio-utils mpg123
+    pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-dev
     openbox tint2 xfwm4 xfce4-panel kwin-x11 dbus-daemon dbus-bin
@@ -34,9 +44,15 @@ install_missing_packages() {
 }
 
 # build_tree DIR [cmake options...]
+# Configures with Ninja, or with whatever generator an earlier configure of DIR chose, and
+# builds. The options given are forced over what DIR's cache holds.
 build_tree() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir"
+    local generator=(-G Ninja)
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        generator=()
+    fi
+    cmake -S "$ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
 }

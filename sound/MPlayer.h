@@ -14,11 +14,7 @@ enum TMPModes
 {
     mpNotReady,
     mpStopped,
-    mpPlaying,
-    mpRecording,
-    mpSeeking,
-    mpPaused,
-    mpOpen
+    mpPlaying
 };
 
 class TMediaPlayer

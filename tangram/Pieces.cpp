@@ -1,5 +1,7 @@
 #include "Pieces.h"
 
+#include "Rtl.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -53,17 +55,10 @@ TOffset ParallelogramOffset(TVertex vertex)
 
 TPoint Place(int x, int y, TOffset offset)
 {
-    return {x + static_cast<int>(RoundHalfEven(offset.Dx)),
-            y - static_cast<int>(RoundHalfEven(offset.Dy))};
+    return {x + static_cast<int>(Round(offset.Dx)), y - static_cast<int>(Round(offset.Dy))};
 }
 
 } // namespace
-
-std::int64_t RoundHalfEven(long double value)
-{
-    // The default floating-point rounding mode is to nearest, ties to even.
-    return static_cast<std::int64_t>(std::nearbyintl(value));
-}
 
 std::span<const TPoint> PieceOutline(TShape shape, int x, int y, int angle, int squareSide,
                                      std::span<TPoint> points)

@@ -67,9 +67,6 @@ struct TTangramState
     std::int32_t SquareSide = 0;
 };
 
-// Nearest integer, an exact half going to the even neighbour.
-std::int64_t RoundHalfEven(long double value);
-
 // 4 points for a triangle, 5 for the square and the parallelogram, the last a copy of the first.
 constexpr std::size_t OutlineSize(TShape shape)
 {

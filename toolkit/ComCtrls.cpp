@@ -12,7 +12,7 @@
 
 namespace {
 
-// The platform's bar is 17 pixels across with its ticks; the desktop style's thumb would not
+// The bar is 17 pixels across with its ticks; the desktop style's thumb would not
 // fit beside them and is cut at the edge, so this one is narrower.
 class TSlimThumbStyle : public QProxyStyle
 {
@@ -66,7 +66,7 @@ TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
     setRange(0, 10);
     setValue(0);
     if (orientation == trVertical) {
-        // Qt's vertical slider grows upward; the platform's grows downward, Up moving up.
+        // Qt's vertical slider grows upward; this bar grows downward, Up moving up.
         setInvertedAppearance(true);
         setInvertedControls(true);
     }

@@ -119,14 +119,6 @@ const char* ButtonText(TMsgDlgBtn button)
         return "&No";
     case mbOK:
         return "OK";
-    case mbCancel:
-        return "Cancel";
-    case mbAbort:
-        return "&Abort";
-    case mbRetry:
-        return "&Retry";
-    case mbIgnore:
-        return "&Ignore";
     }
     return "";
 }
@@ -140,14 +132,6 @@ TModalResult ButtonResult(TMsgDlgBtn button)
         return mrNo;
     case mbOK:
         return mrOk;
-    case mbCancel:
-        return mrCancel;
-    case mbAbort:
-        return mrAbort;
-    case mbRetry:
-        return mrRetry;
-    case mbIgnore:
-        return mrIgnore;
     }
     return mrNone;
 }
@@ -159,19 +143,11 @@ bool Has(const std::vector<TMsgDlgBtn>& buttons, TMsgDlgBtn button)
 
 QStyle::StandardPixmap IconPixmap(TMessageDialog::Icon icon)
 {
-    switch (icon) {
-    case TMessageDialog::Icon::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case TMessageDialog::Icon::Error:
-        return QStyle::SP_MessageBoxCritical;
-    case TMessageDialog::Icon::Question:
-        return QStyle::SP_MessageBoxQuestion;
-    default:
-        return QStyle::SP_MessageBoxInformation;
-    }
+    return icon == TMessageDialog::Icon::Error ? QStyle::SP_MessageBoxCritical
+                                               : QStyle::SP_MessageBoxInformation;
 }
 
-// A carriage return, alone or before a line feed, starts a new line, as in the system's boxes.
+// A carriage return, alone or before a line feed, starts a new line.
 QString Lines(const std::string& text)
 {
     QString lines = QString::fromStdString(text);
@@ -185,21 +161,11 @@ std::string Title()
     return Application != nullptr ? Application->Title() : std::string();
 }
 
-TModalResult RunDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int x,
+// The one dialog type the program asks for: the information box.
+TModalResult RunDialog(const std::string& text, TMsgDlgType /*type*/, TMsgDlgButtons buttons, int x,
                        int y)
 {
-    struct Kind
-    {
-        const char* caption;
-        TMessageDialog::Icon icon;
-    };
-    static const Kind kinds[] = {{"Warning", TMessageDialog::Icon::Warning},
-                                 {"Error", TMessageDialog::Icon::Error},
-                                 {"Information", TMessageDialog::Icon::Information},
-                                 {"Confirm", TMessageDialog::Icon::Question},
-                                 {nullptr, TMessageDialog::Icon::None}};
-    const Kind& kind = kinds[type];
-    TMessageDialog dialog(kind.caption != nullptr ? kind.caption : Title(), text, kind.icon,
+    TMessageDialog dialog("Information", text, TMessageDialog::Icon::Information,
                           std::vector<TMsgDlgBtn>(buttons));
     return dialog.Run(x, y);
 }
@@ -264,9 +230,9 @@ TMessageDialog::TMessageDialog(const std::string& caption, const std::string& te
     row->addStretch();
     // The default is OK, else Yes; Escape answers Cancel, else No, else OK, when present.
     const TMsgDlgBtn defaultButton = Has(buttons, mbOK) ? mbOK : mbYes;
-    if (Has(buttons, mbCancel) || Has(buttons, mbNo) || Has(buttons, mbOK)) {
+    if (Has(buttons, mbNo) || Has(buttons, mbOK)) {
         hasCancel_ = true;
-        cancelButton_ = Has(buttons, mbCancel) ? mbCancel : Has(buttons, mbNo) ? mbNo : mbOK;
+        cancelButton_ = Has(buttons, mbNo) ? mbNo : mbOK;
     }
     for (const TMsgDlgBtn button : buttons) {
         auto* push = new QPushButton(ButtonText(button), this);

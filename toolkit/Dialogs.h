@@ -9,21 +9,13 @@
 
 enum TMsgDlgType
 {
-    mtWarning,
-    mtError,
-    mtInformation,
-    mtConfirmation,
-    mtCustom
+    mtInformation
 };
 enum TMsgDlgBtn
 {
     mbYes,
     mbNo,
-    mbOK,
-    mbCancel,
-    mbAbort,
-    mbRetry,
-    mbIgnore
+    mbOK
 };
 using TMsgDlgButtons = std::initializer_list<TMsgDlgBtn>;
 
@@ -32,9 +24,6 @@ enum TModalResult
     mrNone = 0,
     mrOk = 1,
     mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
     mrYes = 6,
     mrNo = 7
 };
@@ -47,9 +36,7 @@ public:
     {
         None,
         Information,
-        Warning,
-        Error,
-        Question
+        Error
     };
 
     TMessageDialog(const std::string& caption, const std::string& text, Icon icon,

@@ -325,7 +325,7 @@ bool TForm::event(QEvent* event)
 
 void TForm::paintEvent(QPaintEvent* event)
 {
-    // The platform asks to paint: a repaint that is due runs first, so the screen never
+    // Qt asks to paint: a repaint that is due runs first, so the screen never
     // shows a surface that is about to change (no flash of bare colour at the first showing).
     if (!invalid_.isEmpty()) {
         Update();

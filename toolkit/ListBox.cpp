@@ -123,7 +123,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
 
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
-    // Only the left button chooses, as in the platform's list.
+    // Only the left button chooses an item; the others leave the list as it is.
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;

@@ -19,7 +19,6 @@ public:
                  const std::string& caption);
 
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
 
     std::function<void()> OnClick;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A periodic tick on the user-interface thread; on at creation, like the platform's timer.
+// A periodic tick on the user-interface thread, enabled from its creation.
 
 #include <QObject>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include "Karunia.h"
 #include "ListBox.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "RulesText.h"
 #include "Settle.h"
 #include "Unit1.h"
@@ -140,12 +141,13 @@ class ShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         application.Initialize();
         CreateForms();
         Form1->Show();
         Settle();
     }
-    void TearDown() override { Tangram = TTangramState{}; }
+    void TearDown() override { ResetProgramState(); }
 
     TApplication application{"/usr/games/karunia"};
 };

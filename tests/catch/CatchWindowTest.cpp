@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Karunia.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "Rtl.h"
 #include "Settle.h"
 #include "Unit3.h"
@@ -61,7 +62,7 @@ class CatchWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CatchMe = {}; // the state of a fresh run
+        ResetProgramState();
         application.Initialize();
         CreateForms();
         Form3->Show();

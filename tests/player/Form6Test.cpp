@@ -2,6 +2,7 @@
 #include "BadFiles.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "ScratchFolder.h"
 #include "Settle.h"
 #include "Unit6.h"
@@ -56,7 +57,7 @@ class Form6Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
+        ResetProgramState();
         application.Initialize();
     }
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BadFiles.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "Rtl.h"
 #include "ScratchFolder.h"
 #include "Settle.h"
@@ -117,9 +118,7 @@ class PuzzleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Board = TBoard{};
-        TileWidth = 0;
-        TileHeight = 0;
+        ResetProgramState();
         application.Initialize();
         application.CreateForm(MainStandIn);
         application.CreateForm(Form4);

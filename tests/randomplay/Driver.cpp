@@ -5,6 +5,7 @@
 #include "Karunia.h"
 #include "MMSystem.h"
 #include "Places.h"
+#include "ProgramState.h"
 #include "Rtl.h"
 #include "Settle.h"
 #include "Timer.h"
@@ -37,22 +38,14 @@ std::int64_t ReplayClock()
     return replayNanoseconds += 1'000'003; // two reseeds in a row still differ
 }
 
-// The game state a fresh process starts with: a restart in this process must not inherit any.
-void ForgetGames()
-{
-    Board = TBoard{};
-    TileWidth = 0;
-    TileHeight = 0;
-    Tangram = TTangramState{};
-    CatchMe = CatchMeState{};
-    waveOutSetVolume(WAVE_MAPPER, 0xFFFFFFFFu);
-}
-
 } // namespace
 
 void Driver::Start()
 {
-    ForgetGames();
+    // A restart in this process must not inherit any game state; the replay clock stays.
+    const auto clock = ClockNanoseconds;
+    ResetProgramState();
+    ClockNanoseconds = clock;
     application_ = std::make_unique<TApplication>("karunia");
     application_->Initialize();
     CreateForms();

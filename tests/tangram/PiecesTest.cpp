@@ -84,17 +84,6 @@ TEST(PieceOutline, TheSquareTakesItsSizeFromTheSquareSide)
     EXPECT_EQ(Outline(6, 0, 0, 0, 0), std::vector<TPoint>(5, TPoint{0, 0}));
 }
 
-TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour)
-{
-    EXPECT_EQ(RoundHalfEven(0.5L), 0);
-    EXPECT_EQ(RoundHalfEven(1.5L), 2);
-    EXPECT_EQ(RoundHalfEven(2.5L), 2);
-    EXPECT_EQ(RoundHalfEven(-0.5L), 0);
-    EXPECT_EQ(RoundHalfEven(-1.5L), -2);
-    EXPECT_EQ(RoundHalfEven(49.4975L), 49);
-    EXPECT_EQ(RoundHalfEven(2.5000001L), 3);
-}
-
 namespace {
 
 // The generator reseeded from the clock: the same seed always gives the same numbers.

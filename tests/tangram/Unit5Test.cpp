@@ -4,10 +4,13 @@
 #include "Buttons.h"
 #include "Edit.h"
 #include "ModalAnswer.h"
+#include "ProgramState.h"
 #include "Settle.h"
 #include "StdCtrls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,14 +45,14 @@ class TangramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tangram = TTangramState{};
+        ResetProgramState();
         application.Initialize();
         application.CreateForm(Form1);
         application.CreateForm(Form5);
         Form5->Show();
         Settle();
     }
-    void TearDown() override { Tangram = TTangramState{}; }
+    void TearDown() override { ResetProgramState(); }
 
     // Pieces apart from each other, none on the strip, the layout kept by repaints.
     void LaySeparately()
@@ -82,7 +85,15 @@ protected:
     {
         QTest::mouseRelease(Form5, button, {}, QPoint(p.X, p.Y));
     }
-    void Move(TPoint p) { QTest::mouseMove(Form5, QPoint(p.X, p.Y)); }
+    // Sent as an event: QTest::mouseMove only puts the cursor there, which sends nothing when
+    // the cursor is there already (as an earlier test may have left it).
+    void Move(TPoint p)
+    {
+        const QPointF at(p.X, p.Y);
+        QMouseEvent move(QEvent::MouseMove, at, Form5->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         {});
+        QApplication::sendEvent(Form5, &move);
+    }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     TApplication application{"/usr/games/karunia"};

@@ -36,9 +36,9 @@ TEST_F(DialogsTest, AnswersFollowTheButtonPressedEscapeAndTheCloseBox)
     };
     for (const auto& c : cases) {
         ModalAnswer answer(c.answer);
-        EXPECT_EQ(MessageDlg("Еще раз?", mtConfirmation, {mbYes, mbNo}, 0), c.result) << c.answer;
+        EXPECT_EQ(MessageDlg("Еще раз?", mtInformation, {mbYes, mbNo}, 0), c.result) << c.answer;
         ASSERT_EQ(answer.seen.size(), 1u);
-        EXPECT_EQ(answer.seen[0].caption, "Confirm");
+        EXPECT_EQ(answer.seen[0].caption, "Information");
         EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"&Yes", "&No"}));
         EXPECT_EQ(answer.seen[0].defaultButton, "&Yes");
     }

@@ -12,9 +12,9 @@ TEST(Round, GoesHalfToEven)
     {
         long double value;
         std::int64_t rounded;
-    } cases[] = {{0.5L, 0},    {1.5L, 2},     {2.5L, 2},     {-0.5L, 0},
-                 {-1.5L, -2},  {376.5L, 376}, {514.0L, 514}, {2.4999L, 2},
-                 {2.5001L, 3}, {-2.6L, -3},   {49.4975L, 49}};
+    } cases[] = {{0.5L, 0},    {1.5L, 2},     {2.5L, 2},      {-0.5L, 0},
+                 {-1.5L, -2},  {376.5L, 376}, {514.0L, 514},  {2.4999L, 2},
+                 {2.5001L, 3}, {-2.6L, -3},   {49.4975L, 49}, {2.5000001L, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
     }

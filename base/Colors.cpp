@@ -33,7 +33,7 @@ constexpr std::array kNamedColors{
     NamedColor{clBtnFace, "clBtnFace"},
 };
 
-// Button face as most desktops paint it; the desktop colour is the classic teal.
+// Button face as most desktops paint it; the desktop colour is teal.
 TColor btnFaceValue = RGBColor(239, 239, 239);
 TColor backgroundValue = clTeal;
 
