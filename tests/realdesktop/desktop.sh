@@ -161,20 +161,26 @@ give_up_when_lost() {
         finish "$WM $SCREEN"
     fi
 }
-pid_of() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
-viewable() { prints 'Map State: IsViewable' xwininfo -id "$1"; }
+# Every look at a window first asks for an id: xprop and xwininfo given none (or 0) wait for a
+# click on the window to show, and hold the mouse meanwhile.
+known() { [ -n "$1" ] && [ "$1" != 0 ]; }
+pid_of() { known "$1" && xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
+viewable() { known "$1" && prints 'Map State: IsViewable' xwininfo -id "$1"; }
 # Our windows, shown or not, as " id id ... ": one search, however many windows the desktop has,
 # so that a condition stays cheap to try on a loaded machine.
 ours() { echo " $(xdotool search --pid "$PID" 2>/dev/null | tr '\n' ' ') "; }
-# Our window of that name, shown or not.
+# Our window of that name, shown or not. A search stops at a window that goes while it looks
+# (another program's, closed a moment before), so an empty answer is asked again.
 window() { # short name
     local id mine
-    mine=$(ours)
-    for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
-        if [[ "$mine" == *" $id "* ]]; then
-            echo "$id"
-            return
-        fi
+    for _ in 1 2 3; do
+        mine=$(ours)
+        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
+            if [[ "$mine" == *" $id "* ]]; then
+                echo "$id"
+                return
+            fi
+        done
     done
 }
 # Our shown windows, bottom first, as the window manager stacks them.
@@ -212,12 +218,14 @@ check_on_top() { # description, short name
 }
 # "x y width height" of the client area, and of the frame around it.
 client() { # id
+    known "$1" || { echo; return 0; }
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 outer() { # id
     local x y w h l r t b
     read -r x y w h < <(client "$1")
+    known "$1" || { echo; return 0; }
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
@@ -225,7 +233,13 @@ outer() { # id
 # A click at a point of a window's design: scaled as the window is.
 click_in() { # short name, x, y
     local id x y w h design_width
+    wait_for '[ -n "$(window "$1")" ]' || true
     id=$(window "$1")
+    if [ -z "$id" ]; then
+        echo "FAIL a click at $2 $3 on $1: there is no $1 window; ours, top first: $(shown_names)"
+        failures=$((failures + 1))
+        return
+    fi
     read -r x y w h < <(client "$id")
     design_width=$(cut -d' ' -f3 <<<"${DESIGN[$1]}")
     click "$(awk -v o="$x" -v p="$2" -v s="$w" -v d="$design_width" 'BEGIN {printf "%d", o + (p + 0.5) * s / d}')" \
@@ -265,7 +279,7 @@ expect_shown() { # description, short name
         SEEN[$2]=1
         if [ "$2" != title ]; then
             check_that "$2 stands in no taskbar: the title is the program's one entry" \
-                "prints SKIP_TASKBAR xprop -id $(window "$2") _NET_WM_STATE"
+                "known $(window "$2") && prints SKIP_TASKBAR xprop -id $(window "$2") _NET_WM_STATE"
         fi
         check_place "$2"
         shot "$2"
