@@ -233,7 +233,7 @@ outer() { # id
 # A click at a point of a window's design: scaled as the window is.
 click_in() { # short name, x, y
     local id x y w h design_width
-    wait_for '[ -n "$(window "$1")" ]' || true
+    wait_for "[ -n \"\$(window $1)\" ]" || true
     id=$(window "$1")
     if [ -z "$id" ]; then
         echo "FAIL a click at $2 $3 on $1: there is no $1 window; ours, top first: $(shown_names)"
