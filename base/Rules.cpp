@@ -89,3 +89,12 @@ TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int widt
     const int y = mainTopLeft.Y + (mainHeight - height) / 2;
     return {std::max(x, 0), std::max(y, 0)};
 }
+
+TPoint FittedInto(TRect area, TPoint wanted, int width, int height)
+{
+    const auto fit = [](int from, int to, int at, int size) {
+        return std::max(from, std::min(at, to - size));
+    };
+    return {fit(area.Left, area.Right, wanted.X, width),
+            fit(area.Top, area.Bottom, wanted.Y, height)};
+}

@@ -14,3 +14,7 @@ std::string WithFullStop(const std::string& message);
 
 // Where a window opens at its first showing: centred on the main window, never off the top-left.
 TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width, int height);
+
+// Where a box of this size lies whole inside the area: at the wanted point when it fits there,
+// else moved in just enough; a box larger than the area keeps to its top-left corner.
+TPoint FittedInto(TRect area, TPoint wanted, int width, int height);

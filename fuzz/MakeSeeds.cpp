@@ -40,6 +40,8 @@ std::vector<TSeed> BitmapSeeds()
         {"rle8.bmp", BadFiles::Bmp(FewColours(21, 6, 9), {8, TBmpCoding::Rle, false})},
         {"rle4.bmp", BadFiles::Bmp(FewColours(19, 5, 6), {4, TBmpCoding::Rle, false})},
         {"png.bmp", BadFiles::Png(Shades(7, 5))},
+        {"8bit-gap.bmp", BadFiles::Bmp(Shades(9, 7), {8, TBmpCoding::Rgb, false, 700})},
+        {"24bit-gap.bmp", BadFiles::Bmp(Shades(7, 5), {24, TBmpCoding::Rgb, false, 300})},
     };
     const TBytes whole = BadFiles::Bmp(Shades(7, 5));
     seeds.push_back({"cut-header.bmp", whole.substr(0, 40)});
@@ -48,6 +50,10 @@ std::vector<TSeed> BitmapSeeds()
     BadFiles::Put32(huge, BadFiles::kBmpWidth, 30000);
     BadFiles::Put32(huge, BadFiles::kBmpHeight, 30000);
     seeds.push_back({"huge.bmp", huge});
+    // Pixels 4 GB into the file: its headers only, as a short seed.
+    TBytes far = whole;
+    BadFiles::Put32(far, BadFiles::kBmpDataOffset, 0xFFFFFF00u);
+    seeds.push_back({"far-offset.bmp", far});
     return seeds;
 }
 

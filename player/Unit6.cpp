@@ -46,6 +46,7 @@ TForm6::TForm6()
 
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
+    ListBox1->SetEmptyText("Нет музыки: положите MP3-файлы в папку игры");
     TrackBar1->SetRange(0, 10);
     TrackBar1->SetLineSize(2);
     TrackBar1->SetPageSize(2);

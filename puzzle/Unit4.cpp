@@ -142,11 +142,28 @@ void TForm4::Mixer()
 
 void TForm4::NewGame()
 {
+    const int shownWidth = 4 * TileWidth;
+    const int shownHeight = 4 * TileHeight;
     TileHeight = PuzzleBitmap->Height() / 4;
     TileWidth = PuzzleBitmap->Width() / 4;
+    UncoverShrunkBoard(shownWidth, shownHeight);
     ResetBoard(Board);
     Mixer();
     ShowPole();
+}
+
+void TForm4::UncoverShrunkBoard(int shownWidth, int shownHeight)
+{
+    // A smaller board leaves bands of the old one that it never paints over: a repaint gives
+    // them the window's colour and the controls back.
+    const int width = 4 * TileWidth;
+    const int height = 4 * TileHeight;
+    if (shownWidth > width) {
+        InvalidateRect(Rect(width, 0, shownWidth, shownHeight));
+    }
+    if (shownHeight > height) {
+        InvalidateRect(Rect(0, height, shownWidth, shownHeight));
+    }
 }
 
 void TForm4::LoadAndDeal(const std::string& fileName)

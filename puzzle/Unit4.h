@@ -68,6 +68,8 @@ public:
 
 private:
     void LoadAndDeal(const std::string& fileName);
+    // After a new board of another size: what the board shown before covered beyond it.
+    void UncoverShrunkBoard(int shownWidth, int shownHeight);
 };
 
 extern TForm4* Form4;

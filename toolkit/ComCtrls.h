@@ -23,8 +23,9 @@ enum TTickMark
 class TTrackBar : public QSlider
 {
 public:
-    // A vertical bar has its minimum at the top; the arrow and page keys move the thumb the
-    // way they point.
+    // A vertical bar has its minimum at the top. Left and Up move the thumb a line toward the
+    // minimum, Right and Down toward the maximum, whatever the orientation; the page keys move
+    // it the way they point.
     TTrackBar(TForm& parent, int left, int top, int width, int height,
               TTrackBarOrientation orientation);
 
@@ -38,4 +39,7 @@ public:
     void SetTicks(TTickMark marks, int frequency);
 
     std::function<void()> OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,20 +1,114 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "Rules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Every box alike: the desktop's dialog text, never smaller than a parent reads with ease,
+// and room around it.
+constexpr int kSmallestTextPixels = 13;
+constexpr int kMargin = 16;
+constexpr int kIconToText = 12;
+constexpr int kTextToButtons = 16;
+constexpr int kBetweenButtons = 8;
+constexpr int kTextToScrollBar = 8;
+constexpr int kButtonWidth = 88;
+constexpr int kIconSize = 32;
+
+// The message, broken at word boundaries, and inside a word that is longer than a line (a
+// long file name, say), so that no box is wider than it may be. The text stays as it was given.
+class TMessageText : public QLabel
+{
+public:
+    TMessageText(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setObjectName("text");
+        setTextFormat(Qt::PlainText);
+    }
+
+    // Lines at most `width` wide; the label takes the size they need.
+    void WrapTo(int width)
+    {
+        QString shown = text();
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout_.setText(shown);
+        layout_.setFont(font());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout_.setTextOption(option);
+        qreal top = 0;
+        qreal widest = 0;
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            top += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout_.endLayout();
+        setFixedSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(top)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        layout_.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    QTextLayout layout_;
+};
+
+QFont DialogFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontInfo shown(font);
+    font.setPixelSize(std::max(kSmallestTextPixels, shown.pixelSize()));
+    return font;
+}
+
+// Where boxes may lie: the screen less its panels.
+QRect WorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The frame a window manager puts round a box, as it puts round our windows; nothing without
+// one.
+QMargins ExpectedFrame()
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isModal()) {
+            const QRect frame = window->frameGeometry();
+            const QRect client = window->geometry();
+            return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom());
+        }
+    }
+    return {};
+}
 
 const char* ButtonText(TMsgDlgBtn button)
 {
@@ -76,6 +170,38 @@ TModalResult RunDialog(const std::string& text, TMsgDlgType /*type*/, TMsgDlgBut
     return dialog.Run(x, y);
 }
 
+// Lays the text out and puts it into the body of the dialog.
+void FitText(QDialog& dialog, TMessageText& text, QHBoxLayout& body)
+{
+    // Half the work area wide; wider when that would make the box taller than the screen, and
+    // scrolled when even the widest is.
+    const QRect area = WorkArea();
+    const QMargins frame = ExpectedFrame();
+    const int roomX = area.width() - frame.left() - frame.right();
+    const int roomY = area.height() - frame.top() - frame.bottom();
+    text.WrapTo(area.width() / 2);
+    body.addWidget(&text);
+    const QSize around = dialog.layout()->totalSizeHint() - text.size();
+    if (around.height() + text.height() <= roomY) {
+        return;
+    }
+    text.WrapTo(std::max(area.width() / 2, roomX - around.width()));
+    if (around.height() + text.height() <= roomY) {
+        return;
+    }
+    body.removeWidget(&text);
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setObjectName("scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(&text);
+    const int bar = scroll->verticalScrollBar()->sizeHint().width() + kTextToScrollBar;
+    text.WrapTo(std::max(area.width() / 2, roomX - around.width() - bar));
+    scroll->setFixedSize(text.width() + bar,
+                         std::max(text.fontMetrics().height(), roomY - around.height()));
+    body.addWidget(scroll);
+}
+
 } // namespace
 
 TMessageDialog::TMessageDialog(const std::string& caption, const std::string& text, Icon icon,
@@ -86,27 +212,21 @@ TMessageDialog::TMessageDialog(const std::string& caption, const std::string& te
     setWindowTitle(QString::fromStdString(caption));
     setModal(true);
 
-    auto* message = new QLabel(Lines(text), this);
-    message->setObjectName("text");
-    message->setTextFormat(Qt::PlainText);
-    message->setWordWrap(true);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int maxWidth = screen != nullptr ? screen->geometry().width() / 2 : 512;
-    const QRect needed = message->fontMetrics().boundingRect(
-        QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap | Qt::AlignLeft, message->text());
-    message->setFixedSize(needed.size());
+    setFont(DialogFont());
 
+    auto* message = new TMessageText(Lines(text), this);
     auto* body = new QHBoxLayout;
+    body->setSpacing(kIconToText);
     if (icon != Icon::None) {
         auto* picture = new QLabel(this);
         picture->setObjectName("icon");
-        picture->setPixmap(style()->standardIcon(IconPixmap(icon)).pixmap(32, 32));
+        picture->setPixmap(style()->standardIcon(IconPixmap(icon)).pixmap(kIconSize, kIconSize));
         picture->setAlignment(Qt::AlignTop);
         body->addWidget(picture, 0, Qt::AlignTop);
     }
-    body->addWidget(message);
 
     auto* row = new QHBoxLayout;
+    row->setSpacing(kBetweenButtons);
     row->addStretch();
     // The default is OK, else Yes; Escape answers Cancel, else No, else OK, when present.
     const TMsgDlgBtn defaultButton = Has(buttons, mbOK) ? mbOK : mbYes;
@@ -117,7 +237,7 @@ TMessageDialog::TMessageDialog(const std::string& caption, const std::string& te
     for (const TMsgDlgBtn button : buttons) {
         auto* push = new QPushButton(ButtonText(button), this);
         push->setObjectName(ButtonText(button));
-        push->setMinimumWidth(75);
+        push->setMinimumWidth(kButtonWidth);
         const TModalResult result = ButtonResult(button);
         connect(push, &QPushButton::clicked, this, [this, result] { done(result); });
         if (button == defaultButton) {
@@ -129,9 +249,13 @@ TMessageDialog::TMessageDialog(const std::string& caption, const std::string& te
     row->addStretch();
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kTextToButtons);
     layout->addLayout(body);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitText(*this, *message, *body);
+    body->addStretch(); // the text beside its icon in a box that its buttons make wider
 }
 
 TModalResult TMessageDialog::Run(int x, int y)
@@ -149,7 +273,13 @@ TModalResult TMessageDialog::Run(int x, int y)
         x = place.x();
         y = place.y();
     }
-    move(x, y);
+    // Whole on the screen, frame included.
+    const QRect work = WorkArea();
+    const QMargins frame = ExpectedFrame();
+    const TPoint place =
+        FittedInto(Bounds(work.x(), work.y(), work.width(), work.height()), {x, y},
+                   width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    move(place.X, place.Y);
     BelongToOpener();
     if (Application != nullptr) {
         Application->Raise(this);

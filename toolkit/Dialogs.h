@@ -1,6 +1,6 @@
 #pragma once
 // Modal message boxes: one small dialog of our own with an icon, a caption, text wrapped at
-// word boundaries to half the screen width, and a row of buttons.
+// word boundaries to half the screen width, and a row of buttons; each lies whole on the screen.
 
 #include <QDialog>
 #include <initializer_list>

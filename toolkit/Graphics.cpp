@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +18,8 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
 
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kLargestInfoHeader = 124;
+// Three channel masks may follow a 40-byte header.
+constexpr std::int64_t kMasksSize = 12;
 
 enum Compression : std::uint32_t
 {
@@ -44,15 +45,28 @@ std::int32_t S32(const char* p)
     return static_cast<std::int32_t>(U32(p));
 }
 
+void PutU32(char* p, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    }
+}
+
 [[noreturn]] void Invalid()
 {
     throw EInvalidGraphic("Bitmap image is not valid");
 }
 
-// How many bytes of the file, from its start, hold the whole picture the header describes;
-// nothing when the header describes no picture that can be shown.
-std::optional<std::int64_t> PictureBytes(const char* head, std::int64_t headSize,
-                                         std::int64_t fileSize)
+// Where the parts of a picture lie in its file.
+struct TPictureParts
+{
+    std::int64_t headBytes;   // the headers, the channel masks and the palette, from the start
+    std::int64_t pixelOffset; // where the pixel rows start
+    std::int64_t pixelBytes;
+};
+
+// Nothing when the header describes no picture that can be shown.
+std::optional<TPictureParts> PartsOf(const char* head, std::int64_t headSize, std::int64_t fileSize)
 {
     if (headSize < kFileHeaderSize + 12 || head[0] != 'B' || head[1] != 'M') {
         return std::nullopt;
@@ -66,6 +80,7 @@ std::optional<std::int64_t> PictureBytes(const char* head, std::int64_t headSize
     std::uint32_t bits = 0;
     std::uint32_t compression = BiRgb;
     std::int64_t imageSize = 0;
+    std::int64_t coloursUsed = 0;
     if (infoSize == 12) {
         width = U16(info + 4);
         height = U16(info + 6);
@@ -82,6 +97,7 @@ std::optional<std::int64_t> PictureBytes(const char* head, std::int64_t headSize
         bits = U16(info + 14);
         compression = U32(info + 16);
         imageSize = U32(info + 20);
+        coloursUsed = U32(info + 32);
     } else {
         return std::nullopt;
     }
@@ -113,7 +129,15 @@ std::optional<std::int64_t> PictureBytes(const char* head, std::int64_t headSize
     if (dataOffset + dataSize > fileSize) {
         return std::nullopt; // the pixels are shorter than the header says
     }
-    return dataOffset + dataSize;
+    const std::int64_t paletteSize = bits > 8 ? 0 : coloursUsed != 0 ? coloursUsed : 1 << bits;
+    if (paletteSize > 256) {
+        return std::nullopt;
+    }
+    // The decoder reads the masks and the palette from where the headers end, whatever offset
+    // the pixels have; what lies between them and the pixels is never read.
+    const std::int64_t headBytes =
+        std::min(dataOffset, kFileHeaderSize + infoSize + kMasksSize + paletteSize * 4);
+    return TPictureParts{headBytes, dataOffset, dataSize};
 }
 
 QImage Decode(std::ifstream& file, std::int64_t fileSize)
@@ -123,17 +147,20 @@ QImage Decode(std::ifstream& file, std::int64_t fileSize)
     if (!file.read(head, headSize)) {
         Invalid();
     }
-    const std::optional<std::int64_t> bytes = PictureBytes(head, headSize, fileSize);
-    if (!bytes) {
+    const std::optional<TPictureParts> parts = PartsOf(head, headSize, fileSize);
+    if (!parts) {
         Invalid();
     }
-    QByteArray content(static_cast<qsizetype>(*bytes), Qt::Uninitialized);
-    // A small picture may end inside what was read ahead for the largest header.
-    const std::int64_t fromHead = std::min(headSize, *bytes);
-    std::memcpy(content.data(), head, static_cast<std::size_t>(fromHead));
-    if (*bytes > fromHead && !file.read(content.data() + fromHead, *bytes - fromHead)) {
+    // The picture without any gap before its pixels: the headers, then the rows at once.
+    QByteArray content(static_cast<qsizetype>(parts->headBytes + parts->pixelBytes),
+                       Qt::Uninitialized);
+    char* const pixels = content.data() + parts->headBytes;
+    file.seekg(0);
+    if (!file.read(content.data(), parts->headBytes) || !file.seekg(parts->pixelOffset) ||
+        !file.read(pixels, parts->pixelBytes)) {
         Invalid();
     }
+    PutU32(content.data() + 10, static_cast<std::uint32_t>(parts->headBytes));
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     // The format is BMP because the file is one; neither its name nor its content decides.

@@ -8,9 +8,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// A note for a parent, not an item: larger than the items' text, and as grey as a hint.
+constexpr int kEmptyTextPixels = 13;
+constexpr int kEmptyTextMargin = 8;
 
 // Every row the list's own item height, whatever the font asks for.
 class TFixedRowDelegate : public QStyledItemDelegate
@@ -75,6 +80,30 @@ void TListBox::SetItemIndex(int index)
         return;
     }
     setCurrentRow(index);
+}
+
+void TListBox::SetEmptyText(const std::string& text)
+{
+    emptyText_ = QString::fromStdString(text);
+    viewport()->update();
+}
+
+void TListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (count() != 0 || emptyText_.isEmpty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    // Shrunk with the list on a small screen.
+    const double scale = InterfaceScale();
+    QFont note = font();
+    note.setPixelSize(ScaledLength(kEmptyTextPixels, scale));
+    painter.setFont(note);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = ScaledLength(kEmptyTextMargin, scale);
+    const QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,

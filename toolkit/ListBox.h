@@ -27,9 +27,13 @@ public:
     // An index outside the list leaves no item current.
     void SetItemIndex(int index);
 
+    // Shown inside the list while it has no items; not an item itself.
+    void SetEmptyText(const std::string& text);
+
     std::function<void()> OnClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +46,7 @@ private:
     void Click();
     // Gives the selection back to the item selected before an event, when the event took it.
     void KeepSelected(int before);
+    QString emptyText_;
     int itemHeight_;
     int rowAtPress_ = -1;
     bool leftHeld_ = false;

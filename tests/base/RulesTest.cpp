@@ -66,3 +66,30 @@ TEST(Placement, CentresOnTheMainWindowAndRaisesNegativesToZero)
             << c.width << " x " << c.height;
     }
 }
+
+TEST(Placement, ABoxKeepsItsPointWhenItFitsAndMovesInJustEnoughWhenNot)
+{
+    const TRect screen = Rect(0, 0, 960, 540);
+    const TRect belowAPanel = Rect(0, 30, 1366, 768);
+    const struct
+    {
+        TRect area;
+        TPoint wanted;
+        int width, height;
+        TPoint expected;
+    } cases[] = {
+        {screen, {100, 100}, 500, 300, {100, 100}},
+        {screen, {100, 100}, 860, 440, {100, 100}},    // exactly to the corner
+        {screen, {100, 100}, 500, 480, {100, 60}},     // too tall there: up by 40
+        {screen, {100, 100}, 900, 300, {60, 100}},     // too wide there: left by 40
+        {screen, {-224, 300}, 700, 100, {0, 300}},     // off the left edge
+        {screen, {100, 100}, 1728, 200, {0, 100}},     // wider than the screen: its left edge shows
+        {screen, {100, 100}, 500, 600, {100, 0}},      // taller: its title bar shows
+        {belowAPanel, {100, 10}, 300, 200, {100, 30}}, // not under a panel at the top
+        {belowAPanel, {1200, 700}, 300, 200, {1066, 568}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FittedInto(c.area, c.wanted, c.width, c.height), c.expected)
+            << c.wanted.X << ", " << c.wanted.Y << ": " << c.width << " x " << c.height;
+    }
+}

@@ -309,8 +309,10 @@ TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
         Qt::Key key;
         int position;
     } moves[] = {
-        {Qt::Key_Down, 9}, {Qt::Key_Down, 10},    {Qt::Key_Up, 8},   {Qt::Key_PageUp, 6},
-        {Qt::Key_Home, 0}, {Qt::Key_PageDown, 2}, {Qt::Key_End, 10},
+        {Qt::Key_Down, 9},   {Qt::Key_Down, 10},    {Qt::Key_Up, 8},    {Qt::Key_Left, 6},
+        {Qt::Key_Right, 8},  {Qt::Key_PageUp, 6},   {Qt::Key_Home, 0},  {Qt::Key_Left, 0},
+        {Qt::Key_Up, 0},     {Qt::Key_PageDown, 2}, {Qt::Key_Right, 4}, {Qt::Key_End, 10},
+        {Qt::Key_Right, 10},
     };
     for (const auto& move : moves) {
         QTest::keyClick(slider, move.key);
@@ -327,6 +329,27 @@ TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
     slider->SetPosition(25);
     EXPECT_EQ(slider->Position(), 10);
     EXPECT_EQ(WaveOutVolume(), 0u);
+}
+
+// The channel looks the same on both sides of the thumb, wherever it stands: no fill reads as
+// a level, so the middle of the bar shows alike with the thumb at the top and at the bottom.
+TEST_F(Form6Test, TheSliderChannelHasNoFill)
+{
+    Create();
+    TTrackBar* slider = Form6->TrackBar1;
+    const auto middle = [slider](int position) {
+        slider->SetPosition(position);
+        return slider->grab().toImage().copy(0, 50, slider->width(), 100);
+    };
+    const QImage top = middle(0);
+    EXPECT_EQ(top, middle(10));
+    // The channel shows: a row of the middle holds more than the bar's own colour.
+    const QRgb face = top.pixel(top.width() - 1, 40);
+    int channel = 0;
+    for (int x = 0; x < top.width(); ++x) {
+        channel += top.pixel(x, 40) != face ? 1 : 0;
+    }
+    EXPECT_GE(channel, 2);
 }
 
 TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
@@ -346,6 +369,38 @@ TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
     ASSERT_EQ(answer.seen.size(), 1u);
     EXPECT_EQ(answer.seen[0].text, "No MCI device open.");
     EXPECT_EQ(Caption(), "play");
+}
+
+// The note is drawn inside the list, not added to it, and goes once there is a tune.
+TEST_F(Form6Test, AnEmptyListSaysWhereMusicComesFrom)
+{
+    Create();
+    TListBox* list = Form6->ListBox1;
+    const QRgb blank = list->palette().color(QPalette::Base).rgb();
+    const auto ink = [list, blank] {
+        const QImage shown = list->viewport()->grab().toImage();
+        QRect box;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                box |= shown.pixel(x, y) != blank ? QRect(x, y, 1, 1) : QRect();
+            }
+        }
+        return std::pair(box, shown.rect());
+    };
+    const auto [note, area] = ink();
+    EXPECT_EQ(list->Count(), 0);
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(note)) << note.x() << ", " << note.width();
+    EXPECT_GT(note.width(), area.width() / 2); // a sentence, centred
+    EXPECT_NEAR(note.center().x(), area.center().x(), 3);
+    EXPECT_GE(note.height(), 26); // two lines of at least 13 px
+
+    fs::copy_file(kFixtures / "short.mp3", "a tune.mp3");
+    Form6->PlayList("");
+    Settle();
+    const auto [items, unused] = ink();
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_LT(items.bottom(), 13 + 2); // the one item's row, and nothing below it
 }
 
 TEST_F(Form6Test, TheListIsReadOnceAndKeptWhileHidden)

@@ -322,6 +322,45 @@ TEST_F(PuzzleTest, AnotherPictureDropsTheGameAndDealsANewOne)
     ExpectBoardPainted(Form4->Surface(), PictureOf(4));
 }
 
+// Whatever the sizes of the pictures before and after, the window then shows what a repaint of
+// all of it shows: the new board, and the window's colour and controls where the old one was.
+TEST_F(PuzzleTest, ABoardOfAnotherSizeLeavesNothingOfTheOldOne)
+{
+    const struct
+    {
+        const char* name;
+        QSize before, after;
+    } cases[] = {
+        {"taller, then shorter", {480, 428}, {480, 336}},
+        {"wider, then narrower", {480, 348}, {402, 348}},
+        {"larger, then smaller both ways", {482, 429}, {201, 101}},
+        {"over the thumbnails, then within the free area", {700, 640}, {480, 328}},
+        {"smaller, then larger", {201, 101}, {480, 428}},
+        {"a board, then a picture too small to cut", {480, 348}, {3, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage after = Picture(c.after.width(), c.after.height());
+        WritePicture(kFiles[0], Picture(c.before.width(), c.before.height()));
+        WritePicture(kFiles[1], after);
+        Choose(0);
+        ASSERT_EQ(TileHeight, c.before.height() / 4);
+        Choose(1);
+        ASSERT_EQ(TileHeight, c.after.height() / 4);
+        const QImage shown = Form4->Surface().copy();
+        Form4->Invalidate();
+        Settle();
+        EXPECT_EQ(shown, Form4->Surface());
+        if (TileWidth > 0 && TileHeight > 0) {
+            ExpectBoardPainted(shown, after);
+        }
+        const QPoint oldCorner(4 * (c.before.width() / 4) - 1, 4 * (c.before.height() / 4) - 1);
+        if (oldCorner.x() >= 4 * TileWidth || oldCorner.y() >= 4 * TileHeight) {
+            EXPECT_EQ(shown.pixel(oldCorner), qRgb(0, 0, 128));
+        }
+    }
+}
+
 // A seed left in the generator does not decide the deal: each shuffle takes a fresh one.
 TEST_F(PuzzleTest, EveryShuffleReseedsTheGenerator)
 {

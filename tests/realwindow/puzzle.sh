@@ -51,6 +51,26 @@ if [ -n "$empty" ]; then
     keep_screenshot moved
 fi
 
+# A shorter picture after a taller one: where only the old board was, the window shows again.
+tall=$(identify -format '%h' "$DEMO/подснежник.bmp")
+short=$(identify -format '%h' "$DEMO/дельфин2.bmp")
+band_y=$((Y0 + (tall / 4 * 4 + short / 4 * 4) / 2))
+pixel_until() { # x, y, condition on PIXEL
+    for _ in $(seq 50); do
+        PIXEL=$(pixel "$1" "$2")
+        eval "$3" && break
+        sleep 0.1
+    done
+}
+click $((X0 + 856 + 6)) $((Y0 + 320 + 12)) # RadioButton4: the snowdrops
+pixel_until $((X0 + 20)) "$band_y" '[ "$PIXEL" != "0,0,128" ]'
+check_that "the taller board covers the band" '[ "$PIXEL" != "0,0,128" ]'
+click $((X0 + 848 + 6)) $((Y0 + 24 + 12)) # RadioButton5: the dolphin
+pixel_until $((X0 + 20)) "$band_y" '[ "$PIXEL" == "0,0,128" ]'
+check "the shorter board leaves the window's colour below it" "0,0,128" "$PIXEL"
+import -window root "$WORK/screen.png"
+keep_screenshot shorter
+
 click 853 653 # the puzzle's exit picture
 expect_windows "its exit picture closes the puzzle" "С О Б Е Р И" ""
 click 883 669 # the menu's exit picture

@@ -1,6 +1,7 @@
 #include "ModalAnswer.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +32,13 @@ void ModalAnswer::Poll()
         dialog.caption = modal->windowTitle().toStdString();
         if (auto* text = modal->findChild<QLabel*>("text")) {
             dialog.text = text->text().toStdString();
+            dialog.textRect = QRect(text->mapTo(modal, QPoint(0, 0)), text->size());
+            dialog.textPixels = QFontInfo(text->font()).pixelSize();
         }
         dialog.hasIcon = modal->findChild<QLabel*>("icon") != nullptr;
         dialog.place = modal->pos();
         dialog.width = modal->width();
+        dialog.height = modal->height();
         if (const QWindow* window = modal->windowHandle()) {
             dialog.owner = window->transientParent();
         }

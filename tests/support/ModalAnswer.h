@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct SeenDialog
     std::string text;
     QPoint place;
     int width = 0;
+    int height = 0;
+    // Where the text stands in the box, and the pixel size of its letters.
+    QRect textRect;
+    int textPixels = 0;
     std::vector<std::string> buttons;
     std::string defaultButton;
     bool hasIcon = false;

@@ -3,12 +3,16 @@
 #include "Graphics.h"
 #include "ScratchFolder.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -119,6 +123,19 @@ TEST_F(BitmapFilesTest, EveryDepthAndCodingLoadsWithExactPixels)
         {"run-length 8 bits, no runs", Shades(9, 3), {8, TBmpCoding::Rle, false}},
         {"run-length 4 bits", FewColours(19, 5, 6), {4, TBmpCoding::Rle, false}},
         {"run-length 4 bits, no runs", FewColours(15, 4, 15), {4, TBmpCoding::Rle, false}},
+        // Bytes between the palette (or masks) and the pixels, where the pixel offset points
+        // past them, are taken neither for colours nor for pixels.
+        {"1 bit after a byte", FewColours(13, 5, 2), {1, TBmpCoding::Rgb, false, 1}},
+        {"8 bits after a short gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 37}},
+        {"8 bits after a long gap", Shades(9, 7), {8, TBmpCoding::Rgb, false, 5000}},
+        {"4 bits top down after a gap", FewColours(5, 3, 7), {4, TBmpCoding::Rgb, true, 300}},
+        {"16 bits masks after a gap",
+         Shades16(7, 5, true),
+         {16, TBmpCoding::Bitfields, false, 2000}},
+        {"24 bits after a gap", Shades(7, 5), {24, TBmpCoding::Rgb, false, 3000}},
+        {"32 bits masks after a gap", Shades(5, 4), {32, TBmpCoding::Bitfields, false, 1500}},
+        {"run-length 8 bits after a gap", FewColours(21, 6, 9), {8, TBmpCoding::Rle, false, 2500}},
+        {"run-length 4 bits after a gap", FewColours(19, 5, 6), {4, TBmpCoding::Rle, false, 1200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +169,49 @@ TEST_F(BitmapFilesTest, BytesAfterThePixelsAreIgnored)
         bitmap.LoadFromFile("picture.bmp");
         ExpectPixels(bitmap, c.picture);
     }
+}
+
+// Bytes the process has read from files so far.
+std::int64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+long PeakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A crafted header puts the pixels of a small picture 4 GB into a sparse file: the load reads
+// the picture, not the gap. Its time and memory are printed for the record.
+TEST_F(BitmapFilesTest, PixelsFarIntoTheFileCostOnlyThePicture)
+{
+    const TPixels picture = BadFiles::Shades(100, 100);
+    const std::uint64_t offset = 0xFFFFFF00u;
+    BadFiles::WriteBmpWithPixelsAt("far.bmp", picture, offset);
+    ASSERT_GT(std::filesystem::file_size("far.bmp"), offset);
+    const std::int64_t readBefore = BytesRead();
+    const long peakBefore = PeakResidentKb();
+    const auto start = std::chrono::steady_clock::now();
+    bitmap.LoadFromFile("far.bmp");
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::int64_t read = BytesRead() - readBefore;
+    ExpectPixels(bitmap, picture);
+    std::printf("[ figures  ] %.1f ms, %lld bytes read, peak resident %ld -> %ld KB\n",
+                std::chrono::duration<double, std::milli>(took).count(),
+                static_cast<long long>(read), peakBefore, PeakResidentKb());
+    ASSERT_GE(readBefore, 0);
+    EXPECT_LT(read, 1 << 20); // the picture's rows are 30000 bytes
 }
 
 TEST_F(BitmapFilesTest, BrokenFilesAreNotValidAndKeepThePicture)
