@@ -11,8 +11,9 @@ start_private_xvfb() { # [screen size WxH, 1280x1024 unless given]
     numbers=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
     XVFB_PID=$!
-    local display=
-    for _ in $(seq 100); do
+    # Bounded in seconds, not tries: a loaded machine may take long to start the server.
+    local display= end=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$end" ]; do
         display=$(head -n 1 "$numbers")
         if [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
             rm -f "$numbers"
@@ -24,7 +25,7 @@ start_private_xvfb() { # [screen size WxH, 1280x1024 unless given]
     rm -f "$numbers"
     kill "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
-    echo "Xvfb did not start" >&2
+    echo "Xvfb did not start within 30 seconds" >&2
     return 1
 }
 

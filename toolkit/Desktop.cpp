@@ -4,9 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -19,20 +17,19 @@ std::string Env(const char* name)
     return value != nullptr ? value : "";
 }
 
-int Floor(double value)
+QRect ToQRect(const TRect& rect)
 {
-    return static_cast<int>(std::floor(value));
+    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
-int Ceil(double value)
+TRect FromQRect(const QRect& rect)
 {
-    return static_cast<int>(std::ceil(value));
+    return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
-// Both ends of a span, outwards to whole pixels.
-QRect Enclosing(double left, double top, double right, double bottom)
+QPoint ToQPoint(TPoint point)
 {
-    return QRect(QPoint(Floor(left), Floor(top)), QPoint(Ceil(right) - 1, Ceil(bottom) - 1));
+    return QPoint(point.X, point.Y);
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
@@ -73,38 +70,9 @@ void KeepOutOfTaskbar(QWidget& window)
                         static_cast<uint32_t>(skip.size()), skip.data());
 }
 
-TDesktopFit FitToWorkArea(const QRect& workArea, const QSize& extent, const QSize& frame)
-{
-    if (workArea.contains(QRect(QPoint(0, 0), extent + frame))) {
-        return {};
-    }
-    const auto room = [](int area, int frameSide, int design) {
-        return static_cast<double>(area - frameSide) / design;
-    };
-    const double fit = std::min({1.0, room(workArea.width(), frame.width(), extent.width()),
-                                 room(workArea.height(), frame.height(), extent.height())});
-    if (fit >= 1.0) {
-        return {1.0, workArea.topLeft()};
-    }
-    // Kept a little under the exact factor, so that a window's pixels rounded up still fit.
-    const double scale = std::max(0.1, std::floor(fit * 1000 - 1) / 1000);
-    return {scale, workArea.topLeft()};
-}
-
-std::optional<std::string> PreferredPlatform(const std::function<std::string(const char*)>& env)
-{
-    if (!env("QT_QPA_PLATFORM").empty() || env("DISPLAY").empty()) {
-        return std::nullopt;
-    }
-    if (!env("WAYLAND_DISPLAY").empty() || env("XDG_SESSION_TYPE") == "wayland") {
-        return "xcb";
-    }
-    return std::nullopt;
-}
-
 void PreferPlatform()
 {
-    if (const auto platform = PreferredPlatform(Env)) {
+    if (const auto platform = desktop::PreferredPlatform(Env)) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }
 }
@@ -115,32 +83,28 @@ TDesktopFit FitDesktop(const QSize& extent)
     if (QGuiApplication::platformName() != QStringLiteral("xcb") || screen == nullptr) {
         return {};
     }
-    return FitToWorkArea(screen->availableGeometry(), extent, kFrameAllowance);
-}
-
-int ScaledLength(int length, double scale)
-{
-    return static_cast<int>(std::lround(length * scale));
+    const desktop::TFit fit = desktop::FitToWorkArea(
+        FromQRect(screen->availableGeometry()), {extent.width(), extent.height()},
+        {kFrameAllowance.width(), kFrameAllowance.height()});
+    return {fit.Scale, ToQPoint(fit.Origin)};
 }
 
 QPoint ScaledPoint(QPoint point, double scale)
 {
-    return QPoint(ScaledLength(point.x(), scale), ScaledLength(point.y(), scale));
+    return ToQPoint(desktop::ScaledPoint({point.x(), point.y()}, scale));
 }
 
 QRect ScaledRect(const QRect& rect, double scale)
 {
-    return Enclosing(rect.x() * scale, rect.y() * scale, (rect.x() + rect.width()) * scale,
-                     (rect.y() + rect.height()) * scale);
+    return ToQRect(desktop::ScaledRect(FromQRect(rect), scale));
 }
 
 QPoint UnscaledPoint(QPointF point, double scale)
 {
-    return QPoint(Floor(point.x() / scale), Floor(point.y() / scale));
+    return ToQPoint(desktop::UnscaledPoint(point.x(), point.y(), scale));
 }
 
 QRect UnscaledRect(const QRect& rect, double scale)
 {
-    return Enclosing(rect.x() / scale, rect.y() / scale, (rect.x() + rect.width()) / scale,
-                     (rect.y() + rect.height()) / scale);
+    return ToQRect(desktop::UnscaledRect(FromQRect(rect), scale));
 }

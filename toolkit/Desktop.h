@@ -3,13 +3,12 @@
 // windows' designed places do not fit the screen's work area, one scale for the whole interface
 // and an origin inside the work area that every designed place is counted from.
 
+#include "DesktopModel.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <functional>
-#include <optional>
-#include <string>
 
 struct TDesktopFit
 {
@@ -22,17 +21,6 @@ struct TDesktopFit
 // Room a window manager's frame takes around a client area: the widest title bar and borders
 // of the common desktops, so that a window fits with any of them.
 inline constexpr QSize kFrameAllowance(12, 40);
-
-// The designed places stand as they are when every window, frame included, lies inside the
-// work area; otherwise they are counted from the work area's corner, and the interface shrinks
-// by the one factor (never grows) that makes the design's extent fit beside the frames.
-// extent: the right and bottom edges of the windows' client areas at their designed places.
-TDesktopFit FitToWorkArea(const QRect& workArea, const QSize& extent, const QSize& frame);
-
-// The platform to ask Qt for, or none to leave Qt's own choice: under Wayland, X11 (Xwayland,
-// where windows stand where they are put) when an X display is there, unless the user chose.
-// env reads one environment variable ("" when unset).
-std::optional<std::string> PreferredPlatform(const std::function<std::string(const char*)>& env);
 
 // Before the QApplication exists: asks for the preferred platform.
 void PreferPlatform();
@@ -48,8 +36,9 @@ class QWidget;
 void KeepOutOfTaskbar(QWidget& window);
 
 // Between the design's pixels and the screen's under a scale: a point or rectangle scaled to the
-// screen (rectangles grow to whole pixels), and a screen point or rectangle back in the design.
-int ScaledLength(int length, double scale);
+// screen (rectangles grow to whole pixels), and a screen point or rectangle back in the design;
+// the rules of DesktopModel.h on Qt's types.
+using desktop::ScaledLength;
 QPoint ScaledPoint(QPoint point, double scale);
 QRect ScaledRect(const QRect& rect, double scale);
 QPoint UnscaledPoint(QPointF point, double scale);

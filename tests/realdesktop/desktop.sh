@@ -42,21 +42,32 @@ cleanup_more() {
     for pid in "${DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 
-# Waits up to ten seconds for a shell condition; true when it held.
-wait_for() { # condition
-    for _ in $(seq 100); do
-        if eval "$1"; then return 0; fi
+# Waits for a shell condition; true when it held. The bound is in seconds, not in tries: on a
+# loaded machine one try of a condition can take a second. Once a check has failed the test
+# fails anyway, and the later waits are short, so that a broken program fails soon.
+wait_for() { # condition, [seconds: 20 unless given]
+    local bound=${2:-20}
+    [ "$failures" -eq 0 ] || bound=5
+    local end=$((SECONDS + bound))
+    while ! eval "$1"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.1
     done
-    return 1
+}
+# The text a command prints holds the pattern. Unlike "command | grep -q", which under pipefail
+# fails when grep stops reading before a long output (an icon's) is written.
+prints() { # pattern, command...
+    local text
+    text=$("${@:2}" 2>/dev/null) || return 1
+    grep -q -- "$1" <<<"$text"
 }
 
 screen_height() { xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[2]}'; }
-# x y width height of the current desktop's work area.
+# x y width height of the current desktop's work area; nothing while there is none.
 work_area() {
     local desktop
     desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | awk '{print $3}')
-    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' |
+    xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , |
         awk -v d="${desktop:-0}" '{print $(4*d+1), $(4*d+2), $(4*d+3), $(4*d+4)}'
 }
 
@@ -107,7 +118,7 @@ start_desktop() {
         ;;
     esac
     DESKTOP_PIDS+=($!)
-    if ! wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'; then
+    if ! wait_for 'prints "window id" xprop -root _NET_SUPPORTING_WM_CHECK'; then
         cat "$WORK/wm.log"
         echo "FAIL $WM did not start"
         exit 1
@@ -117,9 +128,11 @@ start_desktop() {
     DESKTOP_PIDS+=($!)
     local height
     height=$(screen_height)
-    if ! wait_for '[ "$(work_area | awk "{print \$4}")" -lt "$height" ]'; then
+    # Until the panel's strut is counted the work area may not be there at all.
+    if ! wait_for 'work_area_height=$(work_area | awk "{print \$4}")
+            [ -n "$work_area_height" ] && [ "$work_area_height" -lt "$height" ]'; then
         cat "$WORK/panel.log"
-        echo "FAIL the panel $panel took no room"
+        echo "FAIL the panel $panel took no room: work area '$(work_area)' on a screen $height high"
         exit 1
     fi
     sleep 1 # the panel's own windows settle
@@ -134,7 +147,11 @@ declare -A DESIGN=([title]='2 1 1026 730' [menu]='3 1 1024 730' [catch]='1 0 102
 
 decimal() { printf '%d\n' "$1"; }
 # The active window's id; xfwm4 lists a second value after it.
-active_window() { decimal "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
+active_window() {
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \([^,]*\).*/\1/p')
+    decimal "${id:-0}"
+}
 # Once the program is lost (the window manager holds the mouse, say), every later check would
 # wait its full time: the script gives up instead.
 give_up_when_lost() {
@@ -144,24 +161,35 @@ give_up_when_lost() {
         finish "$WM $SCREEN"
     fi
 }
-pid_of() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# Our window of that name, shown or not.
+# Every look at a window first asks for an id: xprop and xwininfo given none (or 0) wait for a
+# click on the window to show, and hold the mouse meanwhile.
+known() { [ -n "$1" ] && [ "$1" != 0 ]; }
+pid_of() { known "$1" && xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
+viewable() { known "$1" && prints 'Map State: IsViewable' xwininfo -id "$1"; }
+# Our windows, shown or not, as " id id ... ": one search, however many windows the desktop has,
+# so that a condition stays cheap to try on a loaded machine.
+ours() { echo " $(xdotool search --pid "$PID" 2>/dev/null | tr '\n' ' ') "; }
+# Our window of that name, shown or not. A search stops at a window that goes while it looks
+# (another program's, closed a moment before), so an empty answer is asked again.
 window() { # short name
-    local id
-    for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
-        if [ "$(pid_of "$id")" == "$PID" ]; then
-            echo "$id"
-            return
-        fi
+    local id mine
+    for _ in 1 2 3; do
+        mine=$(ours)
+        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
+            if [[ "$mine" == *" $id "* ]]; then
+                echo "$id"
+                return
+            fi
+        done
     done
 }
 # Our shown windows, bottom first, as the window manager stacks them.
 stacked() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
-        id=$(decimal "$id")
-        if [ "$(pid_of "$id")" == "$PID" ] && viewable "$id"; then echo "$id"; fi
+    local id mine
+    mine=$(ours)
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ,); do
+        id=$((id))
+        if [[ "$mine" == *" $id "* ]] && viewable "$id"; then echo "$id"; fi
     done
 }
 on_top() { # short name: our topmost window is it
@@ -169,14 +197,35 @@ on_top() { # short name: our topmost window is it
     id=$(window "$1")
     [ -n "$id" ] && [ "$(stacked | tail -n 1)" == "$id" ]
 }
+# Our shown windows by short name, top first ("?" for one of no known name).
+shown_names() {
+    local id name found
+    for id in $(stacked | tac); do
+        found='?'
+        for name in "${!NAME[@]}"; do
+            if [ "$(window "$name")" == "$id" ]; then found=$name && break; fi
+        done
+        printf '%s ' "$found"
+    done
+}
+check_on_top() { # description, short name
+    if on_top "$2"; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: our shown windows, top first, are: $(shown_names)"
+        failures=$((failures + 1))
+    fi
+}
 # "x y width height" of the client area, and of the frame around it.
 client() { # id
+    known "$1" || { echo; return 0; }
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 outer() { # id
     local x y w h l r t b
     read -r x y w h < <(client "$1")
+    known "$1" || { echo; return 0; }
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
@@ -184,7 +233,13 @@ outer() { # id
 # A click at a point of a window's design: scaled as the window is.
 click_in() { # short name, x, y
     local id x y w h design_width
+    wait_for "[ -n \"\$(window $1)\" ]" || true
     id=$(window "$1")
+    if [ -z "$id" ]; then
+        echo "FAIL a click at $2 $3 on $1: there is no $1 window; ours, top first: $(shown_names)"
+        failures=$((failures + 1))
+        return
+    fi
     read -r x y w h < <(client "$id")
     design_width=$(cut -d' ' -f3 <<<"${DESIGN[$1]}")
     click "$(awk -v o="$x" -v p="$2" -v s="$w" -v d="$design_width" 'BEGIN {printf "%d", o + (p + 0.5) * s / d}')" \
@@ -193,7 +248,7 @@ click_in() { # short name, x, y
 
 shot() { # short name
     sleep 0.3
-    import -window root "$SHOTS/$WM-$SCREEN-$1.png"
+    timeout 60 import -window root "$SHOTS/$WM-$SCREEN-$1.png" || echo "no screenshot of $1"
 }
 
 # Where a window stands: whole inside the work area, and at its designed place with its
@@ -218,13 +273,13 @@ check_place() { # short name
 declare -A SEEN=()
 expect_shown() { # description, short name
     wait_for "on_top $2" || true
-    check_that "$1 brings $2 to the top of the stacking order" "on_top $2"
+    check_on_top "$1 brings $2 to the top of the stacking order" "$2"
     give_up_when_lost
     if [ -z "${SEEN[$2]:-}" ]; then
         SEEN[$2]=1
         if [ "$2" != title ]; then
             check_that "$2 stands in no taskbar: the title is the program's one entry" \
-                "xprop -id $(window "$2") _NET_WM_STATE | grep -q SKIP_TASKBAR"
+                "known $(window "$2") && prints SKIP_TASKBAR xprop -id $(window "$2") _NET_WM_STATE"
         fi
         check_place "$2"
         shot "$2"
@@ -241,7 +296,7 @@ expect_hidden() { # description, short name
 # A dialog: owned by its window, above it, and still there after a click on its window beside it.
 expect_dialog_stays_above() { # short name of the dialog, of its window, x, y to click behind it
     wait_for "on_top $1" || true
-    check_that "$1 opens above everything of ours" "on_top $1"
+    check_on_top "$1 opens above everything of ours" "$1"
     local dialog owner
     dialog=$(window "$1")
     if [ -z "$dialog" ]; then
@@ -254,8 +309,8 @@ expect_dialog_stays_above() { # short name of the dialog, of its window, x, y to
     shot "$1"
     click_in "$2" "$3" "$4"
     sleep 0.5
-    check_that "$1 stays above $2 after a click on $2" "on_top $1 && viewable $dialog"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    check_on_top "$1 stays above $2 after a click on $2" "$1"
+    timeout 10 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     xdotool key Return
     expect_hidden "Enter" "$1"
 }
@@ -277,10 +332,10 @@ expect_shown "start-up" title
 check "the title window is an ordinary window" "_NET_WM_WINDOW_TYPE_NORMAL" \
     "$(xprop -id "$TITLE" _NET_WM_WINDOW_TYPE | sed 's/.*= //')"
 check_that "the title window has a taskbar entry" \
-    '! xprop -id "$TITLE" _NET_WM_STATE | grep -q SKIP_TASKBAR'
+    '! prints SKIP_TASKBAR xprop -id "$TITLE" _NET_WM_STATE'
 check_that "the title window belongs to no other" \
-    'xprop -id "$TITLE" WM_TRANSIENT_FOR | grep -q "not found"'
-check_that "the title window has our icon" 'xprop -id "$TITLE" _NET_WM_ICON | grep -q "Icon (64 x 64)"'
+    'prints "not found" xprop -id "$TITLE" WM_TRANSIENT_FOR'
+check_that "the title window has our icon" 'prints "Icon (64 x 64)" xprop -id "$TITLE" _NET_WM_ICON'
 
 echo "== window cycling"
 xmessage -geometry "1200x700+0+0" "another program" >/dev/null 2>&1 &
@@ -289,18 +344,27 @@ DESKTOP_PIDS+=("$COVER")
 wait_for '[ "$(pid_of "$(active_window)")" != "$PID" ]' || true
 check_that "another program covers the games" '[ "$(pid_of "$(active_window)")" != "$PID" ]'
 active_is_ours() { [ "$(pid_of "$(active_window)")" == "$PID" ]; }
-xdotool keydown alt
-sleep 0.3
-xdotool key Tab
-sleep 0.3
-xdotool keyup alt
-if ! wait_for active_is_ours; then
-    # A loaded machine may let the window manager start cycling after the release it waits
-    # for; another press and release of Alt ends the cycle on the window it chose.
+active_name() {
+    local id
+    id=$(active_window)
+    if active_is_ours; then echo ours; else echo "$id \"$(xdotool getwindowname "$id" 2>/dev/null)\""; fi
+}
+# The window manager may not have taken its keys yet (KWin's come over the bus) or may start
+# cycling only after the release it waits for (a loaded machine): a lone press and release of
+# Alt then ends a cycle left open on the window it chose, and a later try starts a new one.
+for try in 1 2 3; do
+    if active_is_ours; then break; fi
+    [ "$try" == 1 ] || echo "Alt+Tab again: the active window is $(active_name)"
+    xdotool keydown alt
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.3
+    xdotool keyup alt
+    wait_for active_is_ours 10 || true
     xdotool keydown alt keyup alt
-    wait_for active_is_ours || true
-fi
-check_that "Alt+Tab brings the games back" active_is_ours
+    wait_for active_is_ours 5 || true
+done
+check "Alt+Tab brings the games back" "ours" "$(active_name)"
 kill "$COVER" 2>/dev/null || true
 
 echo "== the navigation table"
@@ -319,8 +383,7 @@ wait_for "! viewable $CATCH" || true
 check_that "$WM minimises catch-me alone" "! viewable $CATCH && viewable $(window menu)"
 click_in menu 212 244
 wait_for "viewable $CATCH && on_top catch" || true
-check_that "the menu's catch-me picture brings the minimised window back, on top" \
-    "viewable $CATCH && on_top catch"
+check_on_top "the menu's catch-me picture brings the minimised window back, on top" catch
 click_in catch 904 684 # Выход
 expect_hidden "catch-me's exit picture" catch
 
@@ -349,7 +412,7 @@ expect_shown "the title's music picture" player
 shot everything
 
 click_in title 868 660 # КОНЕЦ
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+wait_for '! kill -0 "$PID" 2>/dev/null' || true
 status=running
 if ! kill -0 "$PID" 2>/dev/null; then
     wait "$PID" && status=0 || status=$?

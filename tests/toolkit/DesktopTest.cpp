@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "DesktopModel.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -6,8 +6,17 @@
 
 namespace {
 
-constexpr QSize kExtent(1029, 753);
-constexpr QSize kFrame(12, 40);
+using desktop::ScaledLength;
+using desktop::UnscaledPoint;
+
+constexpr desktop::TExtent kExtent{1029, 753};
+constexpr desktop::TExtent kFrame{12, 40};
+
+bool Inside(const TRect& outer, const TRect& inner)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
 
 } // namespace
 
@@ -16,9 +25,9 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
     const struct
     {
         const char* desktop;
-        QRect workArea;
-        double scale; // 0: the exact factor is worked out below
-        QPoint origin;
+        TRect workArea; // left, top, width, height
+        double scale;   // 0: the exact factor is worked out below
+        TPoint origin;
     } cases[] = {
         {"a bare 1280 x 1024 screen", {0, 0, 1280, 1024}, 1.0, {0, 0}},
         {"1920 x 1080, a panel at the bottom", {0, 0, 1920, 1050}, 1.0, {0, 0}},
@@ -32,7 +41,9 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.desktop);
-        const TDesktopFit fit = FitToWorkArea(c.workArea, kExtent, kFrame);
+        const TRect workArea =
+            Bounds(c.workArea.Left, c.workArea.Top, c.workArea.Right, c.workArea.Bottom);
+        const desktop::TFit fit = desktop::FitToWorkArea(workArea, kExtent, kFrame);
         EXPECT_EQ(fit.Origin, c.origin);
         if (c.scale != 0) {
             EXPECT_EQ(fit.Scale, c.scale);
@@ -41,12 +52,12 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
         // The largest factor that keeps every window whole inside, to a thousandth.
         EXPECT_LT(fit.Scale, 1.0);
         const auto reach = [&](double scale) {
-            return QRect(fit.Origin, QSize(ScaledLength(kExtent.width(), scale),
-                                           ScaledLength(kExtent.height(), scale)) +
-                                         kFrame);
+            return Bounds(fit.Origin.X, fit.Origin.Y,
+                          ScaledLength(kExtent.Width, scale) + kFrame.Width,
+                          ScaledLength(kExtent.Height, scale) + kFrame.Height);
         };
-        EXPECT_TRUE(c.workArea.contains(reach(fit.Scale)));
-        EXPECT_FALSE(c.workArea.contains(reach(fit.Scale + 0.003)));
+        EXPECT_TRUE(Inside(workArea, reach(fit.Scale)));
+        EXPECT_FALSE(Inside(workArea, reach(fit.Scale + 0.003)));
     }
 }
 
@@ -67,7 +78,7 @@ TEST(PreferredPlatform, X11UnderWaylandWhenThereIsAnXServerAndTheUserChoseNone)
         {{}, nullptr},
     };
     for (const auto& c : cases) {
-        const auto platform = PreferredPlatform([&](const char* name) {
+        const auto platform = desktop::PreferredPlatform([&](const char* name) {
             const auto it = c.env.find(name);
             return it != c.env.end() ? it->second : std::string();
         });
@@ -80,19 +91,21 @@ TEST(PreferredPlatform, X11UnderWaylandWhenThereIsAnXServerAndTheUserChoseNone)
 
 TEST(Scaling, RectanglesCoverEveryPixelTheyTouchAndPointsComeBackIntoTheirPixel)
 {
-    EXPECT_EQ(ScaledRect(QRect(10, 20, 30, 40), 1.0), QRect(10, 20, 30, 40));
-    EXPECT_EQ(ScaledRect(QRect(10, 20, 30, 40), 0.5), QRect(5, 10, 15, 20));
+    using desktop::ScaledRect;
+    using desktop::UnscaledRect;
+    EXPECT_EQ(ScaledRect(Bounds(10, 20, 30, 40), 1.0), Bounds(10, 20, 30, 40));
+    EXPECT_EQ(ScaledRect(Bounds(10, 20, 30, 40), 0.5), Bounds(5, 10, 15, 20));
     // 3..7.8 and 4.2..10.2 grow to whole pixels.
-    EXPECT_EQ(ScaledRect(QRect(5, 7, 8, 10), 0.6), QRect(QPoint(3, 4), QPoint(7, 10)));
-    EXPECT_EQ(UnscaledRect(QRect(3, 4, 5, 7), 0.6), QRect(QPoint(5, 6), QPoint(13, 18)));
+    EXPECT_EQ(ScaledRect(Bounds(5, 7, 8, 10), 0.6), Rect(3, 4, 8, 11));
+    EXPECT_EQ(UnscaledRect(Bounds(3, 4, 5, 7), 0.6), Rect(5, 6, 14, 19));
     for (const double scale : {1.0, 0.9, 0.6, 0.5}) {
         for (int x = 0; x < 200; ++x) {
             // Every screen pixel maps to the design pixel whose area it starts in.
-            const QPoint back = UnscaledPoint(QPointF(x, x), scale);
-            EXPECT_LE(back.x() * scale, x + 1e-9);
-            EXPECT_GT((back.x() + 1) * scale, x);
+            const TPoint back = UnscaledPoint(x, x, scale);
+            EXPECT_LE(back.X * scale, x + 1e-9);
+            EXPECT_GT((back.X + 1) * scale, x);
         }
     }
-    EXPECT_EQ(ScaledPoint(QPoint(2, 1), 0.925), QPoint(2, 1));
-    EXPECT_EQ(ScaledPoint(QPoint(100, 501), 0.6), QPoint(60, 301));
+    EXPECT_EQ(desktop::ScaledPoint({2, 1}, 0.925), (TPoint{2, 1}));
+    EXPECT_EQ(desktop::ScaledPoint({100, 501}, 0.6), (TPoint{60, 301}));
 }
