@@ -42,15 +42,15 @@ std::optional<QImage> Render(const QString& svg, int width, int height, QColor g
 }
 
 // The window beneath the picture, pixel for pixel.
-std::optional<QImage> Ground(const QString& spec, int width, int height)
+std::optional<QImage> Ground(const QString& description, int width, int height)
 {
-    const QColor colour(spec);
-    if (spec.startsWith('#') && colour.isValid()) {
+    const QColor colour(description);
+    if (description.startsWith('#') && colour.isValid()) {
         QImage ground(width, height, QImage::Format_ARGB32_Premultiplied);
         ground.fill(colour);
         return ground;
     }
-    const QStringList parts = spec.split(':');
+    const QStringList parts = description.split(':');
     bool ok = parts.size() == 5;
     int numbers[4] = {};
     for (int i = 0; ok && i < 4; ++i) {
@@ -58,7 +58,7 @@ std::optional<QImage> Ground(const QString& spec, int width, int height)
     }
     if (!ok) {
         std::fprintf(stderr, "render_svg: ground %s is neither #rrggbb nor back.svg:W:H:X:Y\n",
-                     qPrintable(spec));
+                     qPrintable(description));
         return std::nullopt;
     }
     const auto back = Render(parts[0], numbers[0], numbers[1], Qt::white);
