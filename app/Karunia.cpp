@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Desktop.h"
+#include "GraphicControls.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 void CreateForms()
 {
@@ -28,8 +30,10 @@ namespace {
 QIcon ProgramIcon()
 {
     QIcon icon;
+    // Raw pixels, like all our pictures: decoding a PNG would load Qt's image plugins.
     for (const int size : {16, 32, 48, 64, 128}) {
-        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(StoredPicture(QStringLiteral(":/icon/%1.argb32").arg(size))));
     }
     return icon;
 }

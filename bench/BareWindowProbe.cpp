@@ -11,7 +11,7 @@ int main(int argc, char** argv)
                                 Qt::WindowCloseButtonHint);
     window.setFixedSize(1026, 730);
     window.move(2, 1);
-    new FirstPaintProbe(&window, [] { return true; });
+    new FirstPaintProbe(&window, [](const QPaintEvent&) { return true; });
     window.show();
     return QApplication::exec();
 }

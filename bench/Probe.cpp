@@ -35,18 +35,19 @@ long long MonotonicNanoseconds()
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(QWidget* window, std::function<bool()> ready)
-    : QObject(window), window_(window), ready_(std::move(ready))
+FirstPaintProbe::FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown)
+    : QObject(window), window_(window), ready_(std::move(ready)), shown_(std::move(shown))
 {
     window_->installEventFilter(this);
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Paint && !done_ && ready_()) {
+    if (watched == window_ && event->type() == QEvent::Paint && !done_ &&
+        ready_(static_cast<const QPaintEvent&>(*event))) {
         done_ = true;
         // After the paint has been handled and flushed to the screen.
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [this] {
             std::printf("%lld %ld\n", MonotonicNanoseconds(), ResidentKilobytes());
             std::fflush(stdout);
             // The mappings at that moment, to see where the memory goes (heap, pictures, ...).
@@ -55,7 +56,7 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
                 std::ofstream out(dump);
                 out << in.rdbuf();
             }
-            std::_Exit(0);
+            std::_Exit(!shown_ || shown_() ? 0 : 1);
         });
     }
     return false;

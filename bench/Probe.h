@@ -2,21 +2,25 @@
 // What the start-up benchmark's two probes report once their window has first been painted.
 
 #include <QObject>
+#include <QPaintEvent>
 #include <QWidget>
 #include <functional>
 
 // Watches a window's paints; the first one for which `ready` holds ends the process after
-// printing the monotonic clock (nanoseconds) and the resident memory (kilobytes).
+// printing the monotonic clock (nanoseconds) and the resident memory (kilobytes). Then
+// `shown`, when given, confirms what the window showed: the process fails if it does not hold.
 class FirstPaintProbe : public QObject
 {
 public:
-    FirstPaintProbe(QWidget* window, std::function<bool()> ready);
+    using Check = std::function<bool(const QPaintEvent&)>;
+    FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_;
-    std::function<bool()> ready_;
+    Check ready_;
+    std::function<bool()> shown_;
     bool done_ = false;
 };

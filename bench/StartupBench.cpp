@@ -62,7 +62,8 @@ bool RunOnce(const Subject& subject, Sample& sample)
     int status = 0;
     waitpid(pid, &status, 0);
     long long painted = 0;
-    if (got <= 0 || std::sscanf(line, "%lld %ld", &painted, &sample.kilobytes) != 2) {
+    const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!succeeded || got <= 0 || std::sscanf(line, "%lld %ld", &painted, &sample.kilobytes) != 2) {
         return false;
     }
     sample.milliseconds = static_cast<double>(painted - started) / 1e6;
@@ -93,7 +94,8 @@ int main(int argc, char** argv)
         Sample sampleA, sampleB;
         // Alternate the two, so that both see the same state of the machine.
         if (!RunOnce(a, sampleA) || !RunOnce(b, sampleB)) {
-            std::fprintf(stderr, "startup_bench: a probe did not report (is DISPLAY set?)\n");
+            std::fprintf(stderr,
+                         "startup_bench: a probe failed or did not report (is DISPLAY set?)\n");
             return 1;
         }
         timesA.push_back(sampleA.milliseconds);

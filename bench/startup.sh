@@ -17,6 +17,11 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+# Qt wants a private runtime folder, and says so on every start without one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 if [ -z "${DISPLAY:-}" ]; then
     start_private_xvfb
 fi

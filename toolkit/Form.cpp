@@ -85,12 +85,31 @@ TForm::~TForm()
 
 QImage& TForm::SurfaceImage()
 {
-    // Made on first need, so forms that are never shown or drawn on cost no memory.
     if (surface_.isNull()) {
-        surface_ = QImage(clientWidth_, clientHeight_, QImage::Format_RGB32);
-        surface_.fill(ToQColor(color_));
+        MakeSurface();
     }
     return surface_;
+}
+
+// Made when something first draws on the canvas or reads it. Until then a form paints straight
+// into its window, which saves a picture the size of the window beside Qt's own.
+void TForm::MakeSurface()
+{
+    surface_ = QImage(clientWidth_, clientHeight_, QImage::Format_RGB32);
+    surface_.fill(ToQColor(color_));
+    // What the window shows, so that drawing goes on from there. A straight paint in progress
+    // paints the new surface afresh itself once its paint handler has returned.
+    if (isVisible() && !paintingStraight_) {
+        const std::optional<QRegion> clip = canvas_.Clip();
+        DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
+        canvas_.SetClip(clip);
+    }
+}
+
+bool TForm::PaintsStraight() const
+{
+    // A shrunk window is painted from its design-sized picture, so that its lines keep.
+    return surface_.isNull() && InterfaceScale() == 1.0;
 }
 
 const QImage& TForm::Surface()
@@ -277,10 +296,17 @@ void TForm::Update()
     }
     const QRegion region = invalid_;
     invalid_ = QRegion();
-    Repaint(region);
+    if (!PaintsStraight()) {
+        DrawIntoSurface(region);
+    }
+    QRegion onScreen;
+    for (const QRect& r : region) {
+        onScreen += ToScreen(r);
+    }
+    update(onScreen);
 }
 
-void TForm::Repaint(const QRegion& region)
+void TForm::DrawIntoSurface(const QRegion& region)
 {
     QImage& surface = SurfaceImage();
     {
@@ -288,23 +314,42 @@ void TForm::Repaint(const QRegion& region)
         painter.setClipRegion(region);
         painter.fillRect(surface.rect(), ToQColor(color_));
     }
+    RunPaintHandler(region);
+    QPainter painter(&surface);
+    PaintControls(painter, region);
+}
+
+bool TForm::PaintStraight(const QRegion& region)
+{
+    QPainter painter(this);
+    painter.setClipRegion(region);
+    painter.fillRect(rect(), ToQColor(color_));
+    paintingStraight_ = true;
+    RunPaintHandler(region);
+    paintingStraight_ = false;
+    if (!surface_.isNull()) {
+        // The paint handler drew on the canvas: this form keeps a surface from now on.
+        return false;
+    }
+    PaintControls(painter, region);
+    return true;
+}
+
+void TForm::RunPaintHandler(const QRegion& region)
+{
     canvas_.SetClip(region);
     Application->Dispatch([this] { FormPaint(); });
     canvas_.SetClip(std::nullopt);
-    {
-        QPainter painter(&surface);
-        painter.setClipRegion(region);
-        for (const auto& control : controls_) {
-            if (control->Visible() && region.intersects(ToQRect(control->BoundsRect()))) {
-                control->Paint(painter);
-            }
+}
+
+void TForm::PaintControls(QPainter& painter, const QRegion& region) const
+{
+    painter.setClipRegion(region);
+    for (const auto& control : controls_) {
+        if (control->Visible() && region.intersects(ToQRect(control->BoundsRect()))) {
+            control->Paint(painter);
         }
     }
-    QRegion onScreen;
-    for (const QRect& r : region) {
-        onScreen += ToScreen(r);
-    }
-    update(onScreen);
 }
 
 bool TForm::event(QEvent* event)
@@ -330,11 +375,13 @@ void TForm::paintEvent(QPaintEvent* event)
     if (!invalid_.isEmpty()) {
         Update();
     }
-    QPainter painter(this);
-    if (surface_.isNull()) {
-        painter.fillRect(event->rect(), ToQColor(color_));
-        return;
+    if (PaintsStraight()) {
+        if (PaintStraight(event->region())) {
+            return;
+        }
+        DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
     }
+    QPainter painter(this);
     const double scale = InterfaceScale();
     if (scale == 1.0) {
         for (const QRect& r : event->region()) {

@@ -2,7 +2,8 @@
 // A top-level window with a fixed client size and a surface: the picture of its client area.
 // The canvas draws into the surface and shows the change at once; a repaint (invalidated
 // areas, painted when the event queue is idle) fills with the form colour, runs FormPaint
-// and draws the visible graphic controls.
+// and draws the visible graphic controls. The surface is made when the canvas is first used;
+// until then a repaint goes straight into the window.
 
 #include "Canvas.h"
 #include "Colors.h"
@@ -94,7 +95,10 @@ public:
     // Runs the pending repaint now; the event loop does this when it is idle.
     void Update();
 
+    // The picture of the client area, made on first need; a form that never draws on its
+    // canvas has none and paints straight into its window.
     const QImage& Surface();
+    bool HasSurface() const { return !surface_.isNull(); }
 
 protected:
     template <class Control> Control* Add()
@@ -119,7 +123,14 @@ protected:
 
 private:
     QImage& SurfaceImage();
-    void Repaint(const QRegion& region);
+    void MakeSurface();
+    bool PaintsStraight() const;
+    // Colour, paint handler and graphic controls, into the surface or straight into the
+    // window; the latter fails when the paint handler drew on the canvas and made a surface.
+    void DrawIntoSurface(const QRegion& region);
+    bool PaintStraight(const QRegion& region);
+    void RunPaintHandler(const QRegion& region);
+    void PaintControls(QPainter& painter, const QRegion& region) const;
     TControl* ControlAt(QPoint point) const;
     // Inside the client area and over no control, graphic or windowed.
     bool OverFreeArea(QPoint point) const;
@@ -130,6 +141,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     QRegion invalid_;
     bool repaintPosted_ = false;
+    bool paintingStraight_ = false;
     bool shownBefore_ = false;
     int clientWidth_;
     int clientHeight_;

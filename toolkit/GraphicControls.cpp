@@ -33,61 +33,38 @@ QImage WithColorKey(const QImage& picture)
     return keyed;
 }
 
-// The program's own pictures come as raw pixels ("KRGB", width, height, rows), stored
+// The program's own pictures come as raw pixels (four letters, width, height, rows), stored
 // uncompressed, and are used in place; any other file is read by its format.
 QImage LoadStoredPicture(const QString& name)
 {
-    if (!name.endsWith(".rgb32")) {
+    if (!name.endsWith(".rgb32") && !name.endsWith(".argb32")) {
         return QImage(name);
     }
     const QResource resource(name);
     constexpr qint64 header = 12;
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < header ||
-        std::memcmp(resource.data(), "KRGB", 4) != 0) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < header) {
+        return QImage();
+    }
+    // What the top byte of each pixel holds: nothing, the colour key, or alpha.
+    const auto* data = resource.data();
+    QImage::Format format = QImage::Format_Invalid;
+    if (std::memcmp(data, "KRGB", 4) == 0) {
+        format = QImage::Format_RGB32;
+    } else if (std::memcmp(data, "KKEY", 4) == 0) {
+        format = QImage::Format_ARGB32;
+    } else if (std::memcmp(data, "KARG", 4) == 0) {
+        format = QImage::Format_ARGB32_Premultiplied;
+    } else {
         return QImage();
     }
     std::uint32_t size[2];
-    std::memcpy(size, resource.data() + 4, sizeof size);
+    std::memcpy(size, data + 4, sizeof size);
     const auto width = static_cast<int>(size[0]);
     const auto height = static_cast<int>(size[1]);
     if (resource.size() != header + qint64(width) * height * 4) {
         return QImage();
     }
-    return QImage(resource.data() + header, width, height, width * 4, QImage::Format_RGB32);
-}
-
-// The surface a painter draws on, when its pixels can be written straight: an untransformed
-// painter on a 32-bit image.
-QImage* DirectSurface(QPainter& painter)
-{
-    QPaintDevice* device = painter.device();
-    if (device == nullptr || device->devType() != QInternal::Image ||
-        !painter.worldTransform().isIdentity()) {
-        return nullptr;
-    }
-    auto* image = static_cast<QImage*>(device);
-    const auto format = image->format();
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ? image : nullptr;
-}
-
-// Copies the picture's pixels that are not its key colour onto the surface, within `clip`,
-// straight from the stored picture: no keyed copy of it is ever made.
-void DrawKeyed(QImage& surface, QPoint at, const QImage& picture, const QRegion& clip)
-{
-    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xFF000000u;
-    const QRegion area = clip & QRect(at, picture.size()) & surface.rect();
-    for (const QRect& r : area) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y()));
-            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb pixel = from[x - at.x()];
-                if ((pixel | 0xFF000000u) != key) {
-                    to[x] = pixel | 0xFF000000u;
-                }
-            }
-        }
-    }
+    return QImage(data + header, width, height, width * 4, format);
 }
 
 } // namespace
@@ -95,7 +72,18 @@ void DrawKeyed(QImage& surface, QPoint at, const QImage& picture, const QRegion&
 QImage LoadPicture(const QString& resource, bool transparent)
 {
     const QImage loaded = LoadStoredPicture(resource);
-    return transparent ? WithColorKey(loaded) : loaded.convertToFormat(QImage::Format_RGB32);
+    // A keyed picture of our own art is drawn in place; any other is keyed in a copy.
+    const bool keyedInPlace =
+        resource.endsWith(".rgb32") && loaded.format() == QImage::Format_ARGB32;
+    if (transparent) {
+        return keyedInPlace ? loaded : WithColorKey(loaded);
+    }
+    return loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage StoredPicture(const QString& resource)
+{
+    return LoadStoredPicture(resource);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -122,7 +110,6 @@ void TImage::SetPicture(const QString& resource)
 {
     resource_ = resource;
     picture_ = QImage();
-    stored_ = QImage();
     Invalidate();
 }
 
@@ -134,20 +121,9 @@ const QImage& TImage::Picture()
     return picture_;
 }
 
-const QImage& TImage::Stored()
-{
-    if (stored_.isNull() && !resource_.isEmpty()) {
-        stored_ = LoadPicture(resource_, false);
-    }
-    return stored_;
-}
-
 void TImage::Paint(QPainter& painter)
 {
-    // A transparent picture is keyed as it is drawn where the surface allows, so that it stays
-    // in place in the program's own art instead of being copied.
-    QImage* surface = Transparent && picture_.isNull() ? DirectSurface(painter) : nullptr;
-    const QImage& picture = surface != nullptr ? Stored() : Picture();
+    const QImage& picture = Picture();
     if (picture.isNull()) {
         return;
     }
@@ -155,12 +131,6 @@ void TImage::Paint(QPainter& painter)
     QPoint at(r.Left, r.Top);
     if (Center) {
         at += QPoint((r.Width() - picture.width()) / 2, (r.Height() - picture.height()) / 2);
-    }
-    if (surface != nullptr) {
-        const QRegion bounds(r.Left, r.Top, r.Width(), r.Height());
-        DrawKeyed(*surface, at, picture,
-                  painter.hasClipping() ? painter.clipRegion() & bounds : bounds);
-        return;
     }
     painter.save();
     painter.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);

@@ -64,17 +64,15 @@ public:
     const QImage& Picture();
 
 private:
-    // The picture without its colour key, as stored.
-    const QImage& Stored();
-
     QString resource_;
     QImage picture_;
-    QImage stored_;
 };
 
 // A stored picture as it is drawn: with a colour key, the colour of its bottom-left pixel
 // becomes transparent. Pictures of the program's own art are used in place.
 QImage LoadPicture(const QString& resource, bool transparent);
+// A picture of the program's own art exactly as stored, alpha and all, in place.
+QImage StoredPicture(const QString& resource);
 
 struct TFont
 {

@@ -1,34 +1,73 @@
 #pragma once
-// Raw 32-bit pixels as the program stores its pictures: "KRGB", width and height as 32-bit
-// numbers, then the rows. Shared by the tools that make pictures at build time.
+// Raw 32-bit pixels as the program stores its pictures: four letters, width and height as
+// 32-bit numbers, then the rows. The letters say what the pixels' top byte holds:
+//   "KRGB"  nothing (opaque pixels);
+//   "KKEY"  the colour key: 0 where the pixel has the colour of the bottom-left pixel, else 255;
+//   "KARG"  alpha, with the colours premultiplied by it.
+// Shared by the tools that make pictures at build time.
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
 
-inline bool WriteRaw(const QImage& image, const char* path)
+enum class RawAlpha
 {
+    Opaque,
+    ColourKey,
+    Premultiplied
+};
+
+inline QImage RawRows(const QImage& image, RawAlpha alpha)
+{
+    if (alpha == RawAlpha::Premultiplied) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage rows = image.convertToFormat(QImage::Format_RGB32);
+    if (alpha == RawAlpha::ColourKey && !rows.isNull()) {
+        const QRgb key = rows.pixel(0, rows.height() - 1) & RGB_MASK;
+        for (int y = 0; y < rows.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(rows.scanLine(y));
+            for (int x = 0; x < rows.width(); ++x) {
+                if ((line[x] & RGB_MASK) == key) {
+                    line[x] = key;
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+inline bool WriteRaw(const QImage& image, const char* path, RawAlpha alpha)
+{
+    const QImage rows = RawRows(image, alpha);
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
         return false;
     }
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(image.width()),
-                                   static_cast<std::uint32_t>(image.height())};
-    bool ok = std::fwrite("KRGB", 1, 4, file) == 4 && std::fwrite(size, sizeof size, 1, file) == 1;
-    for (int y = 0; ok && y < image.height(); ++y) {
-        ok = std::fwrite(image.constScanLine(y), 4, static_cast<std::size_t>(image.width()),
-                         file) == static_cast<std::size_t>(image.width());
+    const char* letters = alpha == RawAlpha::Opaque      ? "KRGB"
+                          : alpha == RawAlpha::ColourKey ? "KKEY"
+                                                         : "KARG";
+    const std::uint32_t size[2] = {static_cast<std::uint32_t>(rows.width()),
+                                   static_cast<std::uint32_t>(rows.height())};
+    bool ok = std::fwrite(letters, 1, 4, file) == 4 && std::fwrite(size, sizeof size, 1, file) == 1;
+    for (int y = 0; ok && y < rows.height(); ++y) {
+        ok = std::fwrite(rows.constScanLine(y), 4, static_cast<std::size_t>(rows.width()), file) ==
+             static_cast<std::size_t>(rows.width());
     }
     return std::fclose(file) == 0 && ok;
 }
 
-// By the path's extension: raw pixels for ".rgb32", a 24-bit BMP for ".bmp", else PNG.
-inline bool WritePicture(const QImage& image, const char* path)
+// By the path's extension: raw pixels for ".rgb32" (keyed when the picture is drawn
+// transparently), raw pixels with alpha for ".argb32", a 24-bit BMP for ".bmp", else PNG.
+inline bool WritePicture(const QImage& image, const char* path, bool keyed = false)
 {
     const QString out = QString::fromLocal8Bit(path);
     if (out.endsWith(".rgb32")) {
-        return WriteRaw(image.convertToFormat(QImage::Format_RGB32), path);
+        return WriteRaw(image, path, keyed ? RawAlpha::ColourKey : RawAlpha::Opaque);
+    }
+    if (out.endsWith(".argb32")) {
+        return WriteRaw(image, path, RawAlpha::Premultiplied);
     }
     if (out.endsWith(".bmp", Qt::CaseInsensitive)) {
         return image.convertToFormat(QImage::Format_RGB888).save(out, "BMP");

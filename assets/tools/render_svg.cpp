@@ -1,12 +1,14 @@
 // Renders one SVG file to a raster picture of a given size: PNG, 24-bit BMP, or raw 32-bit
-// pixels (".rgb32": "KRGB", width and height as 32-bit numbers, then the rows), which the
-// program takes without decoding.
+// pixels (".rgb32", or ".argb32" with alpha; see RawPicture.h), which the program takes
+// without decoding.
 //
 // A picture drawn transparently is keyed by its bottom-left pixel (white): its SVG has no
 // ground, and a fifth argument names what the picture stands on in its window, either a
 // colour ("#rrggbb") or a background SVG with the size it is shown at and the pixel of it
 // under the picture's top-left corner ("back.svg:WIDTH:HEIGHT:X:Y"). Edge pixels are
-// blended into that ground, so that no pale fringe of the key colour shows around them.
+// blended into that ground, so that no pale fringe of the key colour shows around them; a
+// raw keyed picture carries its key in its pixels, so the program draws it in place. A picture
+// with alpha (an icon, for any ground) is drawn on nothing.
 #include "RawPicture.h"
 
 #include <QColor>
@@ -103,7 +105,7 @@ std::optional<QImage> Keyed(const QImage& picture, QImage ground)
 int main(int argc, char** argv)
 {
     if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: render_svg IN.svg OUT.(png|bmp|rgb32) WIDTH HEIGHT "
+        std::fprintf(stderr, "usage: render_svg IN.svg OUT.(png|bmp|rgb32|argb32) WIDTH HEIGHT "
                              "[#rrggbb | back.svg:WIDTH:HEIGHT:X:Y]\n");
         return 2;
     }
@@ -116,9 +118,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_svg: bad size %s x %s\n", argv[3], argv[4]);
         return 2;
     }
+    const bool withAlpha = QString::fromLocal8Bit(argv[2]).endsWith(".argb32");
     std::optional<QImage> image;
     if (argc == 5) {
-        image = Render(svg, width, height, Qt::white);
+        image = Render(svg, width, height, withAlpha ? Qt::transparent : Qt::white);
     } else {
         const auto picture = Render(svg, width, height, Qt::transparent);
         const auto ground = Ground(QString::fromLocal8Bit(argv[5]), width, height);
@@ -129,7 +132,7 @@ int main(int argc, char** argv)
     if (!image) {
         return 1;
     }
-    if (!WritePicture(*image, argv[2])) {
+    if (!WritePicture(*image, argv[2], argc == 6)) {
         std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Art.h"
 #include "Edit.h"
 #include "Karunia.h"
 #include "ListBox.h"
@@ -17,6 +18,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -400,6 +402,24 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
 
 // A picture larger than its control is cut at the control's right and bottom edges: there it
 // must have nothing left to show.
+TEST_F(ShellTest, KeyedPicturesAreDrawnInPlaceAndTheIconKeepsItsAlpha)
+{
+    // The title letters, keyed: drawn from the program's own pages, no copy made.
+    const QImage& letters = Form1->Image3->Picture();
+    ASSERT_FALSE(letters.isNull());
+    EXPECT_EQ(letters.constBits(), QResource(art::TitleLetters).data() + 12);
+    const QPoint corner(0, letters.height() - 1);
+    EXPECT_EQ(qAlpha(letters.pixel(corner)), 0);
+    EXPECT_EQ(qAlpha(letters.pixel(letters.width() / 2, letters.height() / 2)), 255);
+    // Used without its key, the key colour shows as it was drawn.
+    EXPECT_EQ(LoadPicture(art::TitleLetters, false).pixel(corner), qRgb(255, 255, 255));
+    // The icon stands on nothing: clear corners, a solid middle.
+    const QImage icon = StoredPicture(":/icon/128.argb32");
+    ASSERT_EQ(icon.size(), QSize(128, 128));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(64, 64)), 255);
+}
+
 TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
 {
     const struct

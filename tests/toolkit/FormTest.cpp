@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,15 @@ QString MakePicture(const QTemporaryDir& dir)
     const QString path = dir.filePath("picture.png");
     picture.save(path);
     return path;
+}
+
+// What the screen shows of the window, without painting it again.
+QImage WindowPicture(QWidget& window)
+{
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 class FormTest : public ::testing::Test
@@ -382,4 +393,71 @@ TEST_F(FormTest, AFormThatClosesRepaintsWhatItCoveredOfTheFormBelow)
     EXPECT_EQ(form.paints, before + 1);
     EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed);
     EXPECT_EQ(form.Canvas->Pixels(10, 10), clBlue);
+}
+
+namespace {
+
+// A form of pictures and letters only, with nothing drawn on its canvas, like the title.
+class PicturesOnlyForm : public TForm
+{
+public:
+    explicit PicturesOnlyForm(const QString& picture) : TForm(200, 150)
+    {
+        SetColor(clGreen);
+        AddImage(120, 20, 20, 10, picture, true);
+        AddLabel(10, 100, {"Arial", 16, true, clNavy}, "Весёлый клубок");
+    }
+};
+
+class StraightPaintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.move(0, 0);
+        form.Show();
+        Settle();
+    }
+
+    TApplication application{"/usr/games/karunia"};
+    QTemporaryDir dir;
+    PicturesOnlyForm form{MakePicture(dir)};
+};
+
+} // namespace
+
+TEST_F(StraightPaintTest, AFormThatNeverDrawsOnItsCanvasHasNoSurfaceAndMakesOneAsItIsShown)
+{
+    const QImage shown = WindowPicture(form);
+    EXPECT_FALSE(form.HasSurface());
+    EXPECT_EQ(shown.pixel(125, 22), qRgb(0, 0, 255)); // the picture, keyed onto the form colour
+    EXPECT_EQ(shown.pixel(121, 21), qRgb(0, 128, 0));
+    EXPECT_EQ(form.Surface(), shown); // letters included
+}
+
+TEST_F(StraightPaintTest, DrawingOnTheCanvasGoesOnFromWhatTheWindowShows)
+{
+    const QImage before = WindowPicture(form);
+    form.Canvas->Brush.Color = clYellow;
+    form.Canvas->Pen.Color = clYellow;
+    form.Canvas->Rectangle(0, 0, 10, 10);
+    ASSERT_TRUE(form.HasSurface());
+    EXPECT_EQ(form.Canvas->Pixels(5, 5), clYellow);
+    EXPECT_EQ(form.Surface().copy(0, 10, 200, 140), before.copy(0, 10, 200, 140));
+    Settle();
+    EXPECT_EQ(WindowPicture(form), form.Surface());
+}
+
+TEST_F(FormTest, AFormWhosePaintHandlerDrawsShowsItsSurfaceWithItsPicturesFromTheFirstPaint)
+{
+    ProbeForm drawing;
+    drawing.Picture(20, 20, 20, 10, MakePicture(dir), true); // over the red half
+    drawing.move(0, 0);
+    drawing.Show();
+    Settle();
+    EXPECT_TRUE(drawing.HasSurface());
+    const QImage shown = WindowPicture(drawing);
+    EXPECT_EQ(shown.pixel(50, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(25, 22), qRgb(0, 0, 255));
+    EXPECT_EQ(shown, drawing.Surface());
 }
