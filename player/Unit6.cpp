@@ -7,6 +7,9 @@
 #include "MMSystem.h"
 #include "Volume.h"
 
+#include <utility>
+#include <vector>
+
 TForm6* Form6 = nullptr;
 
 namespace {
@@ -56,13 +59,14 @@ TForm6::TForm6()
 
 void TForm6::PlayList(const std::string& folder)
 {
-    ListBox1->Clear();
+    std::vector<std::string> names;
     TSearchRec found;
     for (int result = FindFirst(folder + "*.mp3", faAnyFile, found); result == 0;
          result = FindNext(found)) {
-        ListBox1->Add(found.Name);
+        names.push_back(std::move(found.Name));
     }
     FindClose(found);
+    ListBox1->SetItems(std::move(names));
     ListBox1->SetItemIndex(0);
 }
 

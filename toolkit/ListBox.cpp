@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "QtFont.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,10 +34,48 @@ private:
 
 } // namespace
 
+// The names as given, shown readable.
+class TListItems : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count()) {
+            return {};
+        }
+        return QString::fromStdString(ReadableName(At(index.row())));
+    }
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    const std::string& At(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    void Append(const std::string& item)
+    {
+        beginInsertRows({}, Count(), Count());
+        items_.push_back(item);
+        endInsertRows();
+    }
+    void Assign(std::vector<std::string> items)
+    {
+        beginResetModel();
+        items_ = std::move(items);
+        endResetModel();
+    }
+
+private:
+    std::vector<std::string> items_;
+};
+
 TListBox::TListBox(TForm& parent, int left, int top, int width, int height, const TFont& font,
                    int itemHeight)
-    : QListWidget(&parent), itemHeight_(itemHeight)
+    : QListView(&parent), items_(new TListItems(this)), itemHeight_(itemHeight)
 {
+    setModel(items_);
     TForm::PlaceControl(*this, QRect(left, top, width, height));
     setFont(TForm::ScaledFont(ToQtFont(font)));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,39 +86,66 @@ TListBox::TListBox(TForm& parent, int left, int top, int width, int height, cons
 
 void TListBox::Clear()
 {
-    clear();
+    items_->Assign({});
 }
 
 void TListBox::Add(const std::string& item)
 {
-    // Shown as readable text, kept as given: a file name in an old code page still opens.
-    auto* row = new QListWidgetItem(QString::fromStdString(ReadableName(item)));
-    row->setData(Qt::UserRole, QByteArray::fromStdString(item));
-    addItem(row);
+    items_->Append(item);
+}
+
+void TListBox::SetItems(std::vector<std::string> items)
+{
+    items_->Assign(std::move(items));
+}
+
+int TListBox::Count() const
+{
+    return items_->Count();
+}
+
+QModelIndex TListBox::IndexOf(int row) const
+{
+    return items_->index(row);
 }
 
 std::string TListBox::Items(int index) const
 {
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= Count()) {
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     }
-    return item(index)->data(Qt::UserRole).toByteArray().toStdString();
+    return items_->At(index);
+}
+
+QString TListBox::ShownText(int index) const
+{
+    return IndexOf(index).data().toString();
+}
+
+QRect TListBox::ItemRect(int index) const
+{
+    return visualRect(IndexOf(index));
+}
+
+void TListBox::ScrollTo(int index)
+{
+    scrollTo(IndexOf(index));
 }
 
 int TListBox::ItemIndex() const
 {
-    const int row = currentRow();
-    return row >= 0 && item(row)->isSelected() ? row : -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void TListBox::SetItemIndex(int index)
 {
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= Count()) {
         clearSelection();
-        setCurrentRow(-1);
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::ClearAndSelect);
         return;
     }
-    setCurrentRow(index);
+    selectionModel()->setCurrentIndex(IndexOf(index), QItemSelectionModel::ClearAndSelect);
 }
 
 void TListBox::SetEmptyText(const std::string& text)
@@ -90,8 +156,8 @@ void TListBox::SetEmptyText(const std::string& text)
 
 void TListBox::paintEvent(QPaintEvent* event)
 {
-    QListWidget::paintEvent(event);
-    if (count() != 0 || emptyText_.isEmpty()) {
+    QListView::paintEvent(event);
+    if (Count() != 0 || emptyText_.isEmpty()) {
         return;
     }
     QPainter painter(viewport());
@@ -114,7 +180,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     if (!index.isValid()) {
         return QItemSelectionModel::NoUpdate;
     }
-    const auto command = QListWidget::selectionCommand(index, event);
+    const auto command = QListView::selectionCommand(index, event);
     if (command == QItemSelectionModel::NoUpdate) {
         return command;
     }
@@ -133,7 +199,7 @@ void TListBox::mousePressEvent(QMouseEvent* event)
     }
     leftHeld_ = true;
     const int selected = ItemIndex();
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     KeepSelected(selected);
 }
 
@@ -149,7 +215,7 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const int selected = ItemIndex();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
     KeepSelected(selected);
 }
 
@@ -161,7 +227,7 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event)
     }
     leftHeld_ = false;
     const int selected = ItemIndex();
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     KeepSelected(selected);
     if (ItemIndex() != rowAtPress_ || indexAt(event->position().toPoint()).isValid()) {
         Click();
@@ -171,7 +237,7 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event)
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = ItemIndex();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     KeepSelected(before);
     if (ItemIndex() != before) {
         Click();
@@ -183,7 +249,7 @@ void TListBox::KeepSelected(int before)
     // The view drops the selection on some mixes of drags and keys (a release after a key
     // moved the current item during a drag, say); the item chosen last stays chosen.
     if (before >= 0 && ItemIndex() < 0) {
-        setCurrentRow(before);
+        SetItemIndex(before);
     }
 }
 

@@ -2,16 +2,20 @@
 // The list box: a windowed control with one selected item at most, the current item.
 // OnClick runs on every change of the selection by the user, by mouse or keyboard, and on
 // every click on an item, the current one included; setting ItemIndex runs nothing.
+// The items are kept as given and made readable only as they are shown, so a long list costs
+// little more than its names.
 
 #include "GraphicControls.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TForm;
+class TListItems;
 
-class TListBox : public QListWidget
+class TListBox : public QListView
 {
 public:
     TListBox(TForm& parent, int left, int top, int width, int height, const TFont& font,
@@ -19,9 +23,15 @@ public:
 
     void Clear();
     void Add(const std::string& item);
-    int Count() const { return count(); }
+    // All the items at once, in place of the ones there were.
+    void SetItems(std::vector<std::string> items);
+    int Count() const;
     // The text of an item; EListError "List index out of bounds (%d)" outside the list.
     std::string Items(int index) const;
+    // An item as the list shows it, and where.
+    QString ShownText(int index) const;
+    QRect ItemRect(int index) const;
+    void ScrollTo(int index);
     // -1 when no item is current.
     int ItemIndex() const;
     // An index outside the list leaves no item current.
@@ -46,6 +56,8 @@ private:
     void Click();
     // Gives the selection back to the item selected before an event, when the event took it.
     void KeepSelected(int before);
+    QModelIndex IndexOf(int row) const;
+    TListItems* items_;
     QString emptyText_;
     int itemHeight_;
     int rowAtPress_ = -1;

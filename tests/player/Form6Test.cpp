@@ -82,8 +82,7 @@ protected:
     void ClickItem(int index)
     {
         TListBox* list = Form6->ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(index).center());
         Settle();
     }
     void ClickButton()
@@ -265,7 +264,7 @@ TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
     Settle();
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_EQ(Label(), "b tune.MP3");
-    const QPoint onItem = list->visualItemRect(list->item(1)).center();
+    const QPoint onItem = list->ItemRect(1).center();
     for (const QPoint off : {QPoint(onItem.x(), -20), QPoint(-30, onItem.y())}) {
         QTest::mousePress(view, Qt::LeftButton, {}, onItem);
         QTest::mouseMove(view, off);
@@ -275,9 +274,9 @@ TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
     }
     // An arrow key during a drag moves the current item; the release keeps it.
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
-    QTest::mouseMove(view, list->visualItemRect(list->item(3)).center());
+    QTest::mouseMove(view, list->ItemRect(3).center());
     QTest::keyClick(list, Qt::Key_Up);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    QTest::mouseRelease(view, Qt::LeftButton, {}, list->ItemRect(3).center());
     Settle();
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_TRUE(answer.seen.empty()) << answer.seen.front().text;
@@ -455,7 +454,7 @@ TEST_F(Form6Test, EveryFileThatCannotBePlayedGivesTheMessageAndEndsTheTuneBefore
         const auto at = std::find(items.begin(), items.end(), name);
         ASSERT_NE(at, items.end()) << name;
         const int index = static_cast<int>(at - items.begin());
-        Form6->ListBox1->scrollToItem(Form6->ListBox1->item(index)); // more than fit
+        Form6->ListBox1->ScrollTo(index); // more than fit
         ClickItem(index);
     };
     ModalAnswer answer("OK");
@@ -496,8 +495,8 @@ TEST_F(Form6Test, TunesNamedInOldCodePagesAreShownReadablyAndPlay)
     std::ofstream(brokenCp866) << "not a tune\n";
     Create();
     ASSERT_EQ(Items(*Form6->ListBox1), (std::vector<std::string>{songCp1251, brokenCp866}));
-    EXPECT_EQ(Form6->ListBox1->item(0)->text(), QString("Песня.mp3"));
-    EXPECT_EQ(Form6->ListBox1->item(1)->text(), QString("Полка.mp3"));
+    EXPECT_EQ(Form6->ListBox1->ShownText(0), QString("Песня.mp3"));
+    EXPECT_EQ(Form6->ListBox1->ShownText(1), QString("Полка.mp3"));
     ModalAnswer answer("OK");
     ClickItem(0);
     EXPECT_EQ(Form6->MediaPlayer1->FileName, songCp1251);

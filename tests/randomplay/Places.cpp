@@ -124,7 +124,7 @@ std::vector<Place> PlayerPlaces()
     std::vector<Place> places;
     const TListBox& list = *Form6->ListBox1;
     for (int i = 0; i < list.Count(); ++i) {
-        const QRect item = list.visualItemRect(list.item(i));
+        const QRect item = list.ItemRect(i);
         if (!item.isEmpty()) {
             places.push_back({"item " + list.Items(i),
                               QRect(list.viewport()->mapTo(Form6, item.topLeft()), item.size()),
