@@ -92,7 +92,8 @@ public:
     void Invalidate();
     // Part of the screen that one of our windows no longer covers.
     void InvalidateScreenRegion(const QRegion& screenRegion);
-    // Runs the pending repaint now; the event loop does this when it is idle.
+    // Runs the pending repaint now; the event loop does this when it is idle. A form with no
+    // surface yet paints when Qt next paints its window.
     void Update();
 
     // The picture of the client area, made on first need; a form that never draws on its
