@@ -9,17 +9,16 @@ int main(int argc, char** argv)
         // Ready at the first paint that covers the background picture; that it showed the
         // picture, not the bare form colour, is checked from the window afterwards, since
         // reading the form's own picture would make one.
-        const QPoint inBackground(20, 400);
+        const QRect inBackground = Form1->ToScreen(QRect(20, 400, 1, 1));
         const TColor face = ColorToRGB(clBtnFace);
         const QRgb bare = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
         new FirstPaintProbe(
             Form1,
             [inBackground](const QPaintEvent& paint) {
-                return paint.region().contains(Form1->ToScreen(QRect(inBackground, QSize(1, 1))));
+                return paint.region().contains(inBackground);
             },
             [inBackground, bare] {
-                const QRect onScreen = Form1->ToScreen(QRect(inBackground, QSize(1, 1)));
-                return Form1->grab(onScreen).toImage().pixel(0, 0) != bare;
+                return Form1->grab(inBackground).toImage().pixel(0, 0) != bare;
             });
     });
 }

@@ -151,8 +151,8 @@ private:
 
     void OpenStream()
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, kChannels};
-        stream_ = api_.StreamNew(context_, "music", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, kChannels};
+        stream_ = api_.StreamNew(context_, "music", &format, nullptr);
         if (stream_ == nullptr) {
             HandOver();
             return;

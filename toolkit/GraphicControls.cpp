@@ -33,9 +33,11 @@ QImage WithColorKey(const QImage& picture)
     return keyed;
 }
 
+} // namespace
+
 // The program's own pictures come as raw pixels (four letters, width, height, rows), stored
 // uncompressed, and are used in place; any other file is read by its format.
-QImage LoadStoredPicture(const QString& name)
+QImage StoredPicture(const QString& name)
 {
     if (!name.endsWith(".rgb32") && !name.endsWith(".argb32")) {
         return QImage(name);
@@ -67,11 +69,9 @@ QImage LoadStoredPicture(const QString& name)
     return QImage(data + header, width, height, width * 4, format);
 }
 
-} // namespace
-
 QImage LoadPicture(const QString& resource, bool transparent)
 {
-    const QImage loaded = LoadStoredPicture(resource);
+    const QImage loaded = StoredPicture(resource);
     // A keyed picture of our own art is drawn in place; any other is keyed in a copy.
     const bool keyedInPlace =
         resource.endsWith(".rgb32") && loaded.format() == QImage::Format_ARGB32;
@@ -79,11 +79,6 @@ QImage LoadPicture(const QString& resource, bool transparent)
         return keyedInPlace ? loaded : WithColorKey(loaded);
     }
     return loaded.convertToFormat(QImage::Format_RGB32);
-}
-
-QImage StoredPicture(const QString& resource)
-{
-    return LoadStoredPicture(resource);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)

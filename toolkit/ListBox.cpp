@@ -54,12 +54,6 @@ public:
 
     int Count() const { return static_cast<int>(items_.size()); }
     const std::string& At(int row) const { return items_[static_cast<std::size_t>(row)]; }
-    void Append(const std::string& item)
-    {
-        beginInsertRows({}, Count(), Count());
-        items_.push_back(item);
-        endInsertRows();
-    }
     void Assign(std::vector<std::string> items)
     {
         beginResetModel();
@@ -82,16 +76,6 @@ TListBox::TListBox(TForm& parent, int left, int top, int width, int height, cons
     setUniformItemSizes(true);
     setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight_, InterfaceScale()), this));
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void TListBox::Clear()
-{
-    items_->Assign({});
-}
-
-void TListBox::Add(const std::string& item)
-{
-    items_->Append(item);
 }
 
 void TListBox::SetItems(std::vector<std::string> items)

@@ -21,8 +21,6 @@ public:
     TListBox(TForm& parent, int left, int top, int width, int height, const TFont& font,
              int itemHeight);
 
-    void Clear();
-    void Add(const std::string& item);
     // All the items at once, in place of the ones there were.
     void SetItems(std::vector<std::string> items);
     int Count() const;
