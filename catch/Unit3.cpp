@@ -79,17 +79,17 @@ void TForm3::DrawFace(int x, int y)
 {
     Canvas->Pen.Color = clBlack;
     Canvas->Brush.Color = clYellow;
-    Canvas->Ellipse(x, y, x + 30, y + 30);
+    Canvas->Ellipse(x, y, x + FaceSize, y + FaceSize);
     Canvas->Ellipse(x + 9, y + 10, x + 11, y + 13);
     Canvas->Ellipse(x + 19, y + 10, x + 21, y + 13);
-    Canvas->Arc(x + 4, y + 4, x + 26, y + 26, x, y + 20, x + 30, y + 20);
+    Canvas->Arc(x + 4, y + 4, x + 26, y + 26, x, y + 20, x + FaceSize, y + 20);
 }
 
 void TForm3::EraseFace(int x, int y)
 {
     Canvas->Pen.Color = clGreen;
     Canvas->Brush.Color = clGreen;
-    Canvas->Ellipse(x, y, x + 30, y + 30);
+    Canvas->Ellipse(x, y, x + FaceSize, y + FaceSize);
 }
 
 void TForm3::FormMouseDown(TMouseButton, TShiftState, int X, int Y)
