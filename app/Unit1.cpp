@@ -13,7 +13,7 @@ TForm1::TForm1() : TForm(layout::Form.Width, layout::Form.Height)
     SetCaption(std::string(94, ' ') + "К А Р У Н И Я   !!!!!!!!!!!");
     SetColor(layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter, 2, 1);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
 
     Image2 = AddImage(layout::Image2);
     Image1 = AddImage(layout::Image1);

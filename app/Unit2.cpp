@@ -17,7 +17,7 @@ TForm2::TForm2() : TForm(layout::Form.Width, layout::Form.Height)
     SetCaption(std::string(101, ' ') + "К А Р У Н И Я   !!!!!!!!!!!");
     SetColor(layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
 
     Image4 = AddImage(layout::Image4);
     Image1 = AddImage(layout::Image1);

@@ -46,13 +46,6 @@ std::string WithFullStop(const std::string& message)
     return message;
 }
 
-TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width, int height)
-{
-    const int x = mainTopLeft.X + (mainWidth - width) / 2;
-    const int y = mainTopLeft.Y + (mainHeight - height) / 2;
-    return {std::max(x, 0), std::max(y, 0)};
-}
-
 TPoint FittedInto(TRect area, TPoint wanted, int width, int height)
 {
     const auto fit = [](int from, int to, int at, int size) {

@@ -23,7 +23,7 @@ TForm3::TForm3() : TForm(layout::Form.Width, layout::Form.Height), Timer1(new TT
                "П О П Р О Б У Й    П О Й М А Й    М Е Н Я !!!!!!!!!!!!!!!!!! ");
     SetColor(layout::Form.Color);
     SetCursor(crCross);
-    SetPosition(poMainFormCenter);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
     Image1 = AddImage(layout::Image1);
     Image1->OnClick = [this] { Image1Click(); };
     Image2 = AddImage(layout::Image2);

@@ -1,11 +1,12 @@
 # A window's layout in one table, from which both the art and the window's code are made.
 #
 # karunia_layout(<target> NAMESPACE <namespace> HEADER <file name>
-#     FORM <width> <height> <colour>
+#     FORM <width> <height> <colour> <position> [<left> <top>]
 #     [GROUND <control>]
 #     [IMAGES <control> <left> <top> <width> <height> <svg> <picture width> <picture height>
 #             <drawn> ...])
-# FORM: the client size and the colour, by its constant's name ("clGreen"). IMAGES: each picture
+# FORM: the client size, the colour by its constant's name ("clGreen"), where the window opens
+# (poMainFormCenter or poDesigned) and its designed place. IMAGES: each picture
 # control's place and size, the SVG (without its extension) shown in it, the size that is
 # rendered at, and how it is drawn: "opaque", "centred" (opaque, centred in the control) or
 # "transparent". A transparent picture is rendered onto what it stands on in the window: the
@@ -15,8 +16,11 @@
 function(karunia_layout target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NAMESPACE;HEADER;GROUND" "FORM;IMAGES")
     list(LENGTH ARG_FORM count)
-    if(NOT count EQUAL 3)
-        message(FATAL_ERROR "karunia_layout: FORM takes a width, a height and a colour")
+    if(count EQUAL 4)
+        list(APPEND ARG_FORM 0 0)
+    elseif(NOT count EQUAL 6)
+        message(FATAL_ERROR
+            "karunia_layout: FORM takes a width, a height, a colour, a position and a place")
     endif()
     list(GET ARG_FORM 2 colour)
 

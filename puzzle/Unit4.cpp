@@ -74,7 +74,7 @@ TForm4::TForm4() : TForm(puzzle_layout::Form.Width, puzzle_layout::Form.Height)
     SetCaption(std::string(58, ' ') + "С О Б Е Р И    К А Р Т И Н К У !!!!!!!!");
     SetColor(puzzle_layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(puzzle_layout::Form.Position, puzzle_layout::Form.Left, puzzle_layout::Form.Top);
     for (const Thumbnail& t : kThumbnails) {
         this->*t.image = AddImage(t.left, t.top, t.picture.ThumbnailWidth,
                                   t.picture.ThumbnailHeight, t.picture.Thumbnail, false);

@@ -197,7 +197,7 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
                "Т А Н Г Р А М.     В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
     SetColor(tangram_layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(tangram_layout::Form.Position, tangram_layout::Form.Left, tangram_layout::Form.Top);
 
     Edit2 = new TEdit(*this, 40, 16, 521, 41);
     Edit1 = new TEdit(*this, 664, 16, 329, 41);

@@ -43,13 +43,6 @@ enum TCursor
     crCross
 };
 
-// Where a form opens at its first showing.
-enum TPosition
-{
-    poDesigned,
-    poMainFormCenter
-};
-
 class TForm : public QWidget
 {
 public:
