@@ -142,17 +142,6 @@ int PieceAt(int x, int y)
     return 0;
 }
 
-// The program's one generator, reseeded from the time of day.
-class TProgramRandom : public TRandomSource
-{
-public:
-    void Reseed(std::uint32_t millisecondsSinceMidnight) override
-    {
-        RandSeed = millisecondsSinceMidnight;
-    }
-    int Random(int n) override { return ::Random(n); }
-};
-
 TFont InstructionFont()
 {
     return {"Times New Roman", 19, true, clYellow, true};
@@ -187,8 +176,10 @@ void DrawParallelogram(int x, int y, int n)
 
 void ScatterPieces()
 {
-    TProgramRandom random;
-    ScatterPieces(Tangram, MillisecondsSinceMidnight(), random);
+    // The program's one generator, reseeded from the time of day: two deals within one
+    // millisecond are the same.
+    RandSeed = MillisecondsSinceMidnight();
+    ScatterPieces(Tangram, Random);
 }
 
 TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height)
