@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "GraphicControls.h"
+#include "Icon.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -31,9 +32,8 @@ QIcon ProgramIcon()
 {
     QIcon icon;
     // Raw pixels, like all our pictures: decoding a PNG would load Qt's image plugins.
-    for (const int size : {16, 32, 48, 64, 128}) {
-        icon.addPixmap(
-            QPixmap::fromImage(StoredPicture(QStringLiteral(":/icon/%1.argb32").arg(size))));
+    for (const char* picture : kIconPictures) {
+        icon.addPixmap(QPixmap::fromImage(StoredPicture(picture)));
     }
     return icon;
 }

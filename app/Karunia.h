@@ -1,13 +1,22 @@
 #pragma once
 // Start-up of the program, shared by the executable, its benchmark and the tests.
 
+#include "CatchLayout.h"
+#include "MenuLayout.h"
+#include "PlayerLayout.h"
+#include "PuzzleLayout.h"
+#include "TangramLayout.h"
+#include "TitleLayout.h"
+
 #include <QSize>
 #include <functional>
 
-// The right and bottom edges of the six windows' client areas at their designed places (the
-// catch-me window reaches furthest both ways), from which the desktop's fit is chosen before
-// any window exists.
-inline constexpr QSize kDesignExtent(1029, 753);
+// The right and bottom edges of the six windows' client areas at their designed places, from
+// which the desktop's fit is chosen before any window exists.
+inline constexpr TPoint kDesignReach =
+    DesignReach({title_layout::Form, menu_layout::Form, catch_layout::Form, puzzle_layout::Form,
+                 tangram_layout::Form, player_layout::Form});
+inline constexpr QSize kDesignExtent(kDesignReach.X, kDesignReach.Y);
 
 // Creates Form1 to Form6 in order, all hidden; Form1 is the main form.
 void CreateForms();

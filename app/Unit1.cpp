@@ -1,33 +1,34 @@
 #include "Unit1.h"
 
-#include "Art.h"
+#include "TitleLayout.h"
 #include "Unit2.h"
 #include "Unit6.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(1026, 730)
+namespace layout = title_layout;
+
+TForm1::TForm1() : TForm(layout::Form.Width, layout::Form.Height)
 {
     SetCaption(std::string(94, ' ') + "К А Р У Н И Я   !!!!!!!!!!!");
-    SetColor(clBtnFace);
+    SetColor(layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter, 2, 1);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
 
-    Image2 = AddImage(0, 0, 1026, 730, art::TitleBackground, false);
-    Image2->Center = true;
-    Image1 = AddImage(16, 8, 97, 97, art::Emblem, true);
+    Image2 = AddImage(layout::Image2);
+    Image1 = AddImage(layout::Image1);
     Label1 = AddLabel(200, 16, {"Arial", 21, true, clNavy},
                       "Т в о р ч е с к а я   с т у д и я   « В е с ё л ы й   к л у б о к »");
     Label2 = AddLabel(232, 48, {"Arial", 19, true, clNavy},
                       "и г р ы   и   з а б а в ы   д л я   с а м ы х   м а л е н ь к и х");
-    Image3 = AddImage(168, 104, 713, 265, art::TitleLetters, true);
+    Image3 = AddImage(layout::Image3);
     Label3 = AddLabel(192, 692, {"MS Sans Serif", 16, true, clBlack},
                       "Над проектом работали: художники и программисты студии «Весёлый клубок»");
-    Image4 = AddImage(376, 384, 241, 161, art::StartPicture, true);
+    Image4 = AddImage(layout::Image4);
     Image4->OnClick = [this] { Image4Click(); };
-    Image5 = AddImage(728, 632, 281, 57, art::EndPicture, true);
+    Image5 = AddImage(layout::Image5);
     Image5->OnClick = [this] { Image5Click(); };
-    Image6 = AddImage(8, 632, 226, 57, art::MusicPictureOnTitle, true);
+    Image6 = AddImage(layout::Image6);
     Image6->OnClick = [this] { Image6Click(); };
 }
 

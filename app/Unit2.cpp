@@ -1,7 +1,7 @@
 #include "Unit2.h"
 
-#include "Art.h"
 #include "Dialogs.h"
+#include "MenuLayout.h"
 #include "RulesText.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -10,26 +10,28 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() : TForm(1024, 730)
+namespace layout = menu_layout;
+
+TForm2::TForm2() : TForm(layout::Form.Width, layout::Form.Height)
 {
     SetCaption(std::string(101, ' ') + "К А Р У Н И Я   !!!!!!!!!!!");
-    SetColor(clBtnFace);
+    SetColor(layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
 
-    Image4 = AddImage(-8, -24, 1441, 849, art::MenuBackground, false);
-    Image1 = AddImage(104, 144, 217, 201, art::CatchMePicture, false);
+    Image4 = AddImage(layout::Image4);
+    Image1 = AddImage(layout::Image1);
     Image1->OnClick = [this] { RadioButton1Click(); };
-    Image2 = AddImage(440, 248, 201, 201, art::PuzzlePicture, false);
+    Image2 = AddImage(layout::Image2);
     Image2->OnClick = [this] { RadioButton2Click(); };
-    Image3 = AddImage(728, 136, 209, 209, art::TangramPicture, false);
+    Image3 = AddImage(layout::Image3);
     Image3->OnClick = [this] { RadioButton3Click(); };
     Label1 = AddLabel(256, 32, {"Garamond", 64, true, clRed}, "В ы б е р и   и г р у");
-    Image5 = AddImage(432, 488, 225, 201, art::HelpFigure, true);
+    Image5 = AddImage(layout::Image5);
     Image5->OnClick = [this] { RadioButton4Click(); };
-    Image6 = AddImage(768, 644, 225, 49, art::ExitPictureOnMenu, true);
+    Image6 = AddImage(layout::Image6);
     Image6->OnClick = [this] { Image6Click(); };
-    Image7 = AddImage(24, 644, 225, 65, art::MusicPictureOnMenu, true);
+    Image7 = AddImage(layout::Image7);
     Image7->OnClick = [this] { Image7Click(); };
 }
 

@@ -70,3 +70,13 @@ std::string ColorToString(TColor color)
     std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(color));
     return text;
 }
+
+std::optional<TColor> IdentToColor(std::string_view name)
+{
+    for (const auto& named : kNamedColors) {
+        if (named.name == name) {
+            return named.color;
+        }
+    }
+    return std::nullopt;
+}

@@ -3,7 +3,9 @@
 // the high bit and an index, and are turned into RGB only when something is drawn with them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 using TColor = std::int32_t;
 
@@ -59,3 +61,5 @@ TColor ColorToRGB(TColor color);
 
 // The name of the colour constant ("clRed"), or "$" and eight hexadecimal digits.
 std::string ColorToString(TColor color);
+// The colour a constant's name ("clRed") stands for; none for any other text.
+std::optional<TColor> IdentToColor(std::string_view name);

@@ -2,6 +2,7 @@
 // Run-time helpers shared by every game: the one random generator, rounding, number text.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // State of the one generator of the program; tests set it for an exact sequence.
@@ -17,6 +18,10 @@ std::uint32_t MillisecondsSinceMidnight();
 void Randomize();
 // A uniformly drawn integer from 0 to n - 1; 0 when n is not positive.
 int Random(int n);
+
+// How a rule that draws at random is handed its generator: Random in the program, a sequence of
+// its own in a test. Gives an integer from 0 to n - 1.
+using TRandomDraw = std::function<int(int n)>;
 
 // Nearest integer, an exact half going to the even neighbour.
 std::int64_t Round(long double value);

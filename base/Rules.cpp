@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,45 +19,6 @@ char32_t LowerLetter(char32_t c)
         return c + 0x50;
     }
     return c;
-}
-
-std::u32string DecodeUtf8(const std::string& text)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < text.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-std::string EncodeUtf8(const std::u32string& text)
-{
-    std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -81,13 +44,6 @@ std::string WithFullStop(const std::string& message)
         return message + '.';
     }
     return message;
-}
-
-TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width, int height)
-{
-    const int x = mainTopLeft.X + (mainWidth - width) / 2;
-    const int y = mainTopLeft.Y + (mainHeight - height) / 2;
-    return {std::max(x, 0), std::max(y, 0)};
 }
 
 TPoint FittedInto(TRect area, TPoint wanted, int width, int height)

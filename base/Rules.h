@@ -3,6 +3,7 @@
 
 #include "Types.h"
 
+#include <algorithm>
 #include <string>
 
 // The title shown in message and error boxes: the executable's file name without its folder,
@@ -13,7 +14,13 @@ std::string ApplicationTitleFromPath(const std::string& path);
 std::string WithFullStop(const std::string& message);
 
 // Where a window opens at its first showing: centred on the main window, never off the top-left.
-TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width, int height);
+constexpr TPoint CentredOnMain(TPoint mainTopLeft, int mainWidth, int mainHeight, int width,
+                               int height)
+{
+    const int x = mainTopLeft.X + (mainWidth - width) / 2;
+    const int y = mainTopLeft.Y + (mainHeight - height) / 2;
+    return {std::max(x, 0), std::max(y, 0)};
+}
 
 // Where a box of this size lies whole inside the area: at the wanted point when it fits there,
 // else moved in just enough; a box larger than the area keeps to its top-left corner.

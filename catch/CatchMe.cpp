@@ -26,8 +26,7 @@ std::string ScoreText(int hits)
     return "ВЫСТРЕЛОВ:10.ПОПАДАНИЙ:" + std::to_string(hits) + ".";
 }
 
-void MoveFace(CatchMeState& state, int clientWidth, int clientHeight,
-              const std::function<int(int)>& random)
+void MoveFace(CatchMeState& state, int clientWidth, int clientHeight, const TRandomDraw& random)
 {
     state.FaceX = random(clientWidth - 10);
     state.FaceY = random(clientHeight - 10);

@@ -2,7 +2,8 @@
 // The rules of the catch-me game, apart from any window: where the face is, and the shots and
 // hits of a game of ten presses.
 
-#include <functional>
+#include "Rtl.h"
+
 #include <string>
 
 struct CatchMeState
@@ -30,6 +31,5 @@ void ResetCounters(CatchMeState& state);
 std::string ScoreText(int hits);
 
 // A jump to a random place, the left edge drawn first: up to 10 pixels short of the right and
-// bottom edges. random(n) gives 0 to n - 1.
-void MoveFace(CatchMeState& state, int clientWidth, int clientHeight,
-              const std::function<int(int)>& random);
+// bottom edges.
+void MoveFace(CatchMeState& state, int clientWidth, int clientHeight, const TRandomDraw& random);

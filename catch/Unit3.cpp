@@ -1,7 +1,6 @@
 #include "Unit3.h"
 
-#include "Art.h"
-#include "CatchArt.h"
+#include "CatchLayout.h"
 #include "Dialogs.h"
 #include "Rtl.h"
 #include "Unit6.h"
@@ -11,23 +10,25 @@ CatchMeState CatchMe;
 
 namespace {
 
+namespace layout = catch_layout;
+
 constexpr int RingCount = 10;
 constexpr int RingStep = 30;
 
 } // namespace
 
-TForm3::TForm3() : TForm(1028, 753), Timer1(new TTimer(this))
+TForm3::TForm3() : TForm(layout::Form.Width, layout::Form.Height), Timer1(new TTimer(this))
 {
     SetCaption(std::string(92, ' ') +
                "П О П Р О Б У Й    П О Й М А Й    М Е Н Я !!!!!!!!!!!!!!!!!! ");
-    SetColor(clGreen);
+    SetColor(layout::Form.Color);
     SetCursor(crCross);
-    SetPosition(poMainFormCenter);
-    Image1 = AddImage(392, 512, 273, 81, catch_art::NewGamePicture, true);
+    SetPosition(layout::Form.Position, layout::Form.Left, layout::Form.Top);
+    Image1 = AddImage(layout::Image1);
     Image1->OnClick = [this] { Image1Click(); };
-    Image2 = AddImage(792, 660, 225, 49, art::ExitPictureOnCatch, true);
+    Image2 = AddImage(layout::Image2);
     Image2->OnClick = [this] { Image2Click(); };
-    Image3 = AddImage(24, 652, 225, 57, art::MusicPictureOnCatch, true);
+    Image3 = AddImage(layout::Image3);
     Image3->OnClick = [this] { Image3Click(); };
     Timer1->OnTimer = [this] { Timer1Timer(); };
 }
@@ -64,7 +65,7 @@ void TForm3::Timer1Timer()
     const int cx = static_cast<int>(Round(ClientWidth() / 2.0L));
     Canvas->Pen.Style = psDot;
     Canvas->Pen.Color = clBlack;
-    Canvas->Brush.Color = clGreen;
+    Canvas->Brush.Color = layout::Form.Color;
     for (int n = RingCount; n >= 1; --n) {
         const int r = RingStep * n;
         Canvas->Ellipse(cx - r, cy - r, cx + r, cy + r);
@@ -79,17 +80,17 @@ void TForm3::DrawFace(int x, int y)
 {
     Canvas->Pen.Color = clBlack;
     Canvas->Brush.Color = clYellow;
-    Canvas->Ellipse(x, y, x + 30, y + 30);
+    Canvas->Ellipse(x, y, x + FaceSize, y + FaceSize);
     Canvas->Ellipse(x + 9, y + 10, x + 11, y + 13);
     Canvas->Ellipse(x + 19, y + 10, x + 21, y + 13);
-    Canvas->Arc(x + 4, y + 4, x + 26, y + 26, x, y + 20, x + 30, y + 20);
+    Canvas->Arc(x + 4, y + 4, x + 26, y + 26, x, y + 20, x + FaceSize, y + 20);
 }
 
 void TForm3::EraseFace(int x, int y)
 {
-    Canvas->Pen.Color = clGreen;
-    Canvas->Brush.Color = clGreen;
-    Canvas->Ellipse(x, y, x + 30, y + 30);
+    Canvas->Pen.Color = layout::Form.Color;
+    Canvas->Brush.Color = layout::Form.Color;
+    Canvas->Ellipse(x, y, x + FaceSize, y + FaceSize);
 }
 
 void TForm3::FormMouseDown(TMouseButton, TShiftState, int X, int Y)

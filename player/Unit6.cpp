@@ -5,6 +5,7 @@
 #include "FileNames.h"
 #include "FindFile.h"
 #include "MMSystem.h"
+#include "PlayerLayout.h"
 #include "Volume.h"
 
 #include <utility>
@@ -37,15 +38,16 @@ TSpeedButton* MakeButton(TSpeedButton* button)
 } // namespace
 
 TForm6::TForm6()
-    : TForm(317, 220), mediaPlayer_(std::make_unique<TMediaPlayer>()),
-      Label1(MakeLabel(Add<TLabel>())), SpeedButton2(MakeButton(Add<TSpeedButton>())),
+    : TForm(player_layout::Form.Width, player_layout::Form.Height),
+      mediaPlayer_(std::make_unique<TMediaPlayer>()), Label1(MakeLabel(Add<TLabel>())),
+      SpeedButton2(MakeButton(Add<TSpeedButton>())),
       ListBox1(new TListBox(*this, 16, 56, 265, 113, kListFont, 13)),
       TrackBar1(new TTrackBar(*this, 296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
 {
     SetCaption("mp3");
-    SetColor(clFuchsia);
+    SetColor(player_layout::Form.Color);
     SetCursor(crDefault);
-    SetPosition(poDesigned, 11, 501);
+    SetPosition(player_layout::Form.Position, player_layout::Form.Left, player_layout::Form.Top);
 
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };

@@ -2,9 +2,10 @@
 // The fifteen board: fifteen tiles and one empty cell in a 4 x 4 box, its shuffle, the move
 // rule and the solved test. Rows and columns run from 1 to 4.
 
+#include "Rtl.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // Row by row; value 0 is the empty cell, 1 to 15 the tiles, 16 the last piece after a win.
 using TPole = std::array<std::array<std::uint8_t, 4>, 4>;
@@ -25,9 +26,6 @@ struct TBoard
     std::uint8_t At(int row, int col) const { return Pole[row - 1][col - 1]; }
     friend bool operator==(const TBoard&, const TBoard&) = default;
 };
-
-// Gives a uniformly drawn integer from 0 to n - 1.
-using TRandomDraw = std::function<int(int n)>;
 
 // Copies SolvedPole into Pole; the empty cell's place is left as it was.
 void ResetBoard(TBoard& board);

@@ -1,9 +1,9 @@
 #include "Unit4.h"
 
 #include "Application.h"
-#include "Art.h"
 #include "Dialogs.h"
 #include "Pictures.h"
+#include "PuzzleLayout.h"
 #include "Rtl.h"
 #include "Unit6.h"
 
@@ -69,19 +69,19 @@ const Choice kChoices[] = {
 
 } // namespace
 
-TForm4::TForm4() : TForm(1028, 729)
+TForm4::TForm4() : TForm(puzzle_layout::Form.Width, puzzle_layout::Form.Height)
 {
     SetCaption(std::string(58, ' ') + "С О Б Е Р И    К А Р Т И Н К У !!!!!!!!");
-    SetColor(clNavy);
+    SetColor(puzzle_layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(puzzle_layout::Form.Position, puzzle_layout::Form.Left, puzzle_layout::Form.Top);
     for (const Thumbnail& t : kThumbnails) {
         this->*t.image = AddImage(t.left, t.top, t.picture.ThumbnailWidth,
                                   t.picture.ThumbnailHeight, t.picture.Thumbnail, false);
     }
-    Image13 = AddImage(744, 628, 217, 49, art::ExitPictureOnPuzzle, true);
+    Image13 = AddImage(puzzle_layout::Image13);
     Image13->OnClick = [this] { Image13Click(); };
-    Image14 = AddImage(592, 512, 225, 65, art::MusicPictureOnPuzzle, true);
+    Image14 = AddImage(puzzle_layout::Image14);
     Image14->OnClick = [this] { Image14Click(); };
     int number = 1;
     for (const Choice& c : kChoices) {

@@ -88,13 +88,11 @@ std::span<const TPoint> PieceOutline(TShape shape, int x, int y, int angle, int 
     return points.first(size);
 }
 
-void ScatterPieces(TTangramState& state, std::uint32_t millisecondsSinceMidnight,
-                   TRandomSource& random)
+void ScatterPieces(TTangramState& state, const TRandomDraw& random)
 {
-    random.Reseed(millisecondsSinceMidnight);
     for (int i = 1; i <= PieceCount; ++i) {
-        state.PieceX[i] = 50 * i + random.Random(100);
-        state.PieceY[i] = 50 * i + random.Random(100);
+        state.PieceX[i] = 50 * i + random(100);
+        state.PieceY[i] = 50 * i + random(100);
     }
     for (int i = 1; i <= PieceCount; ++i) {
         state.PieceAngle[i] = PieceTable[i].StartAngle;

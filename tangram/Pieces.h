@@ -4,6 +4,7 @@
 // only the plain point and colour values of the toolkit are used.
 
 #include "Colors.h"
+#include "Rtl.h"
 #include "Types.h"
 
 #include <array>
@@ -80,17 +81,7 @@ using TOutlineBuffer = std::array<TPoint, 5>;
 std::span<const TPoint> PieceOutline(TShape shape, int x, int y, int angle, int squareSide,
                                      std::span<TPoint> points);
 
-// The generator a new layout draws from, reseeded from the time of day first.
-class TRandomSource
-{
-public:
-    virtual ~TRandomSource() = default;
-    virtual void Reseed(std::uint32_t millisecondsSinceMidnight) = 0;
-    // 0 to n - 1.
-    virtual int Random(int n) = 0;
-};
-
 // A new layout along the diagonal: piece i anchored in (50i..50i+99, 50i..50i+99), start
 // angles, the square's side. Leaves the flags and the chosen figure alone.
-void ScatterPieces(TTangramState& state, std::uint32_t millisecondsSinceMidnight,
-                   TRandomSource& random);
+// The window reseeds the generator from the time of day first.
+void ScatterPieces(TTangramState& state, const TRandomDraw& random);

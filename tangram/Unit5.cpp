@@ -1,13 +1,13 @@
 #include "Unit5.h"
 
 #include "Application.h"
-#include "Art.h"
 #include "Buttons.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "Rtl.h"
 #include "StdCtrls.h"
 #include "TangramArt.h"
+#include "TangramLayout.h"
 #include "Unit6.h"
 
 #include <QRegion>
@@ -142,17 +142,6 @@ int PieceAt(int x, int y)
     return 0;
 }
 
-// The program's one generator, reseeded from the time of day.
-class TProgramRandom : public TRandomSource
-{
-public:
-    void Reseed(std::uint32_t millisecondsSinceMidnight) override
-    {
-        RandSeed = millisecondsSinceMidnight;
-    }
-    int Random(int n) override { return ::Random(n); }
-};
-
 TFont InstructionFont()
 {
     return {"Times New Roman", 19, true, clYellow, true};
@@ -187,23 +176,25 @@ void DrawParallelogram(int x, int y, int n)
 
 void ScatterPieces()
 {
-    TProgramRandom random;
-    ScatterPieces(Tangram, MillisecondsSinceMidnight(), random);
+    // The program's one generator, reseeded from the time of day: two deals within one
+    // millisecond are the same.
+    RandSeed = MillisecondsSinceMidnight();
+    ScatterPieces(Tangram, Random);
 }
 
-TForm5::TForm5() : TForm(1024, 729)
+TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height)
 {
     SetCaption(std::string(53, ' ') +
                "Т А Н Г Р А М.     В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.");
-    SetColor(clBackground);
+    SetColor(tangram_layout::Form.Color);
     SetCursor(crHandPoint);
-    SetPosition(poMainFormCenter);
+    SetPosition(tangram_layout::Form.Position, tangram_layout::Form.Left, tangram_layout::Form.Top);
 
     Edit2 = new TEdit(*this, 40, 16, 521, 41);
     Edit1 = new TEdit(*this, 664, 16, 329, 41);
     for (TEdit* edit : {Edit1, Edit2}) {
         edit->SetBorder(false);
-        edit->SetColor(clBackground);
+        edit->SetColor(tangram_layout::Form.Color);
         edit->SetFont(InstructionFont());
         edit->SetReadOnly(true);
     }
@@ -211,7 +202,7 @@ TForm5::TForm5() : TForm(1024, 729)
     Edit2->SetText("Edit2");
     Edit2->setCursor(Qt::PointingHandCursor);
 
-    Image5 = AddImage(632, 528, 281, 81, art::NewGamePicture, true);
+    Image5 = AddImage(tangram_layout::Image5);
     Image5->OnClick = [this] { Image5Click(); };
     Image1 = AddImage(672, 72, 321, 417, art::Silhouettes, false);
     Image2 = AddImage(672, 72, 321, 425, art::Solutions, false);
@@ -232,9 +223,9 @@ TForm5::TForm5() : TForm(1024, 729)
     BitBtn3 = new TBitBtn(*this, 260, 568, 149, 49, art::BackPicture);
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
 
-    Image3 = AddImage(768, 636, 225, 57, art::ExitPictureOnTangram, true);
+    Image3 = AddImage(tangram_layout::Image3);
     Image3->OnClick = [this] { Image3Click(); };
-    Image4 = AddImage(512, 640, 225, 65, art::MusicPictureOnTangram, true);
+    Image4 = AddImage(tangram_layout::Image4);
     Image4->OnClick = [this] { Image4Click(); };
 }
 

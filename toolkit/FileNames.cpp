@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -63,20 +65,6 @@ int Score(std::string_view bytes, const TCodePage& page)
     return score;
 }
 
-void AppendUtf8(std::string& text, char32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Decode(std::string_view bytes, const TCodePage& page)
 {
     std::string text;
@@ -89,46 +77,6 @@ std::string Decode(std::string_view bytes, const TCodePage& page)
 }
 
 } // namespace
-
-bool IsUtf8(std::string_view bytes)
-{
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int more = 0;
-        char32_t c = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            more = 1, c = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2, c = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            more = 3, c = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + more >= bytes.size()) {
-            return false; // cut short
-        }
-        for (int k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing beyond Unicode.
-        if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            return false;
-        }
-        i += more + 1;
-    }
-    return true;
-}
 
 std::string ReadableName(std::string_view bytes)
 {

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-bool IsUtf8(std::string_view bytes);
-
 // UTF-8 text for a name: the name itself when it is UTF-8, otherwise its bytes read in whichever
 // of cp1251 and cp866 gives more Russian letters (cp1251 when they give as many).
 std::string ReadableName(std::string_view bytes);

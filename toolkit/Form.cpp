@@ -127,6 +127,14 @@ TImage* TForm::AddImage(int left, int top, int width, int height, const QString&
     return image;
 }
 
+TImage* TForm::AddImage(const TImageLayout& image)
+{
+    TImage* added = AddImage(image.Left, image.Top, image.Width, image.Height, image.Picture,
+                             image.Transparent);
+    added->Center = image.Center;
+    return added;
+}
+
 TLabel* TForm::AddLabel(int left, int top, const TFont& font, const std::string& caption)
 {
     auto* label = Add<TLabel>();

@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "Colors.h"
 #include "GraphicControls.h"
+#include "Layout.h"
 #include "Types.h"
 
 #include <QFont>
@@ -40,13 +41,6 @@ enum TCursor
     crDefault,
     crHandPoint,
     crCross
-};
-
-// Where a form opens at its first showing.
-enum TPosition
-{
-    poDesigned,
-    poMainFormCenter
 };
 
 class TForm : public QWidget
@@ -109,6 +103,7 @@ protected:
     }
     TImage* AddImage(int left, int top, int width, int height, const QString& picture,
                      bool transparent);
+    TImage* AddImage(const TImageLayout& image);
     // A transparent label: its letters only, over whatever lies beneath.
     TLabel* AddLabel(int left, int top, const TFont& font, const std::string& caption);
 

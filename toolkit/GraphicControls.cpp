@@ -4,13 +4,12 @@
 #include "Form.h"
 #include "QtColor.h"
 #include "QtFont.h"
+#include "RawPictureFormat.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QResource>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -43,30 +42,23 @@ QImage StoredPicture(const QString& name)
         return QImage(name);
     }
     const QResource resource(name);
-    constexpr qint64 header = 12;
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < header) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return QImage();
+    }
+    const auto* data = reinterpret_cast<const char*>(resource.data());
+    const auto header = ReadRawHeader(data, static_cast<std::size_t>(resource.size()));
+    if (!header) {
         return QImage();
     }
     // What the top byte of each pixel holds: nothing, the colour key, or alpha.
-    const auto* data = resource.data();
-    QImage::Format format = QImage::Format_Invalid;
-    if (std::memcmp(data, "KRGB", 4) == 0) {
-        format = QImage::Format_RGB32;
-    } else if (std::memcmp(data, "KKEY", 4) == 0) {
-        format = QImage::Format_ARGB32;
-    } else if (std::memcmp(data, "KARG", 4) == 0) {
-        format = QImage::Format_ARGB32_Premultiplied;
-    } else {
-        return QImage();
-    }
-    std::uint32_t size[2];
-    std::memcpy(size, data + 4, sizeof size);
-    const auto width = static_cast<int>(size[0]);
-    const auto height = static_cast<int>(size[1]);
-    if (resource.size() != header + qint64(width) * height * 4) {
-        return QImage();
-    }
-    return QImage(data + header, width, height, width * 4, format);
+    const QImage::Format format = header->Alpha == RawAlpha::Opaque ? QImage::Format_RGB32
+                                  : header->Alpha == RawAlpha::ColourKey
+                                      ? QImage::Format_ARGB32
+                                      : QImage::Format_ARGB32_Premultiplied;
+    const auto width = static_cast<int>(header->Width);
+    const auto height = static_cast<int>(header->Height);
+    return QImage(reinterpret_cast<const uchar*>(data) + RawHeaderSize, width, height, width * 4,
+                  format);
 }
 
 QImage LoadPicture(const QString& resource, bool transparent)

@@ -1,22 +1,13 @@
 #pragma once
-// Raw 32-bit pixels as the program stores its pictures: four letters, width and height as
-// 32-bit numbers, then the rows. The letters say what the pixels' top byte holds:
-//   "KRGB"  nothing (opaque pixels);
-//   "KKEY"  the colour key: 0 where the pixel has the colour of the bottom-left pixel, else 255;
-//   "KARG"  alpha, with the colours premultiplied by it.
+// Writing pictures in the program's raw format (see RawPictureFormat.h), as BMP or as PNG.
 // Shared by the tools that make pictures at build time.
+
+#include "RawPictureFormat.h"
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
-
-enum class RawAlpha
-{
-    Opaque,
-    ColourKey,
-    Premultiplied
-};
 
 inline QImage RawRows(const QImage& image, RawAlpha alpha)
 {
@@ -45,12 +36,9 @@ inline bool WriteRaw(const QImage& image, const char* path, RawAlpha alpha)
     if (file == nullptr) {
         return false;
     }
-    const char* letters = alpha == RawAlpha::Opaque      ? "KRGB"
-                          : alpha == RawAlpha::ColourKey ? "KKEY"
-                                                         : "KARG";
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(rows.width()),
-                                   static_cast<std::uint32_t>(rows.height())};
-    bool ok = std::fwrite(letters, 1, 4, file) == 4 && std::fwrite(size, sizeof size, 1, file) == 1;
+    const auto header = RawHeaderBytes({alpha, static_cast<std::uint32_t>(rows.width()),
+                                        static_cast<std::uint32_t>(rows.height())});
+    bool ok = std::fwrite(header.data(), 1, header.size(), file) == header.size();
     for (int y = 0; ok && y < rows.height(); ++y) {
         ok = std::fwrite(rows.constScanLine(y), 4, static_cast<std::size_t>(rows.width()), file) ==
              static_cast<std::size_t>(rows.width());

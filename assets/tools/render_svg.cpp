@@ -4,11 +4,13 @@
 //
 // A picture drawn transparently is keyed by its bottom-left pixel (white): its SVG has no
 // ground, and a fifth argument names what the picture stands on in its window, either a
-// colour ("#rrggbb") or a background SVG with the size it is shown at and the pixel of it
-// under the picture's top-left corner ("back.svg:WIDTH:HEIGHT:X:Y"). Edge pixels are
+// colour by the name of its constant ("clGreen": the value the program paints it with) or a
+// background SVG with the size it is shown at and the pixel of it under the picture's top-left
+// corner ("back.svg:WIDTH:HEIGHT:X:Y"). Edge pixels are
 // blended into that ground, so that no pale fringe of the key colour shows around them; a
 // raw keyed picture carries its key in its pixels, so the program draws it in place. A picture
 // with alpha (an icon, for any ground) is drawn on nothing.
+#include "Colors.h"
 #include "RawPicture.h"
 
 #include <QColor>
@@ -46,10 +48,10 @@ std::optional<QImage> Render(const QString& svg, int width, int height, QColor g
 // The window beneath the picture, pixel for pixel.
 std::optional<QImage> Ground(const QString& description, int width, int height)
 {
-    const QColor colour(description);
-    if (description.startsWith('#') && colour.isValid()) {
+    if (const std::optional<TColor> named = IdentToColor(description.toStdString())) {
+        const TColor rgb = ColorToRGB(*named);
         QImage ground(width, height, QImage::Format_ARGB32_Premultiplied);
-        ground.fill(colour);
+        ground.fill(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
         return ground;
     }
     const QStringList parts = description.split(':');
@@ -59,7 +61,7 @@ std::optional<QImage> Ground(const QString& description, int width, int height)
         numbers[i] = parts[i + 1].toInt(&ok);
     }
     if (!ok) {
-        std::fprintf(stderr, "render_svg: ground %s is neither #rrggbb nor back.svg:W:H:X:Y\n",
+        std::fprintf(stderr, "render_svg: ground %s is neither a colour nor back.svg:W:H:X:Y\n",
                      qPrintable(description));
         return std::nullopt;
     }
@@ -106,7 +108,7 @@ int main(int argc, char** argv)
 {
     if (argc != 5 && argc != 6) {
         std::fprintf(stderr, "usage: render_svg IN.svg OUT.(png|bmp|rgb32|argb32) WIDTH HEIGHT "
-                             "[#rrggbb | back.svg:WIDTH:HEIGHT:X:Y]\n");
+                             "[clName | back.svg:WIDTH:HEIGHT:X:Y]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Art.h"
 #include "Edit.h"
 #include "Karunia.h"
 #include "ListBox.h"
@@ -7,6 +6,7 @@
 #include "ProgramState.h"
 #include "RulesText.h"
 #include "Settle.h"
+#include "TitleLayout.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -407,12 +407,12 @@ TEST_F(ShellTest, KeyedPicturesAreDrawnInPlaceAndTheIconKeepsItsAlpha)
     // The title letters, keyed: drawn from the program's own pages, no copy made.
     const QImage& letters = Form1->Image3->Picture();
     ASSERT_FALSE(letters.isNull());
-    EXPECT_EQ(letters.constBits(), QResource(art::TitleLetters).data() + 12);
+    EXPECT_EQ(letters.constBits(), QResource(title_layout::Image3.Picture).data() + 12);
     const QPoint corner(0, letters.height() - 1);
     EXPECT_EQ(qAlpha(letters.pixel(corner)), 0);
     EXPECT_EQ(qAlpha(letters.pixel(letters.width() / 2, letters.height() / 2)), 255);
     // Used without its key, the key colour shows as it was drawn.
-    EXPECT_EQ(LoadPicture(art::TitleLetters, false).pixel(corner), qRgb(255, 255, 255));
+    EXPECT_EQ(LoadPicture(title_layout::Image3.Picture, false).pixel(corner), qRgb(255, 255, 255));
     // The icon stands on nothing: clear corners, a solid middle.
     const QImage icon = StoredPicture(":/icon/128.argb32");
     ASSERT_EQ(icon.size(), QSize(128, 128));

@@ -12,7 +12,7 @@ TEST(Colors, PackRedInTheLowByte)
     EXPECT_EQ(GetBValue(clPurple), 128);
 }
 
-TEST(ColorToString, NamesTheConstantsAndWritesOthersInHex)
+TEST(ColorToString, NamesTheConstantsAndWritesOthersInHexAndReadsTheNamesBack)
 {
     const struct
     {
@@ -39,7 +39,15 @@ TEST(ColorToString, NamesTheConstantsAndWritesOthersInHex)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorToString(c.color), c.name);
+        const std::optional<TColor> read = IdentToColor(c.name);
+        if (c.name[0] == '$') {
+            EXPECT_FALSE(read.has_value()) << c.name;
+        } else {
+            EXPECT_EQ(read, c.color) << c.name;
+        }
     }
+    EXPECT_FALSE(IdentToColor("clred").has_value());
+    EXPECT_FALSE(IdentToColor("").has_value());
 }
 
 TEST(ColorToRGB, LooksUpSystemColoursAndKeepsOthers)

@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "ScratchFolder.h"
+#include "Utf8.h"
 
 #include <filesystem>
 #include <fstream>

@@ -86,36 +86,20 @@ TEST(PieceOutline, TheSquareTakesItsSizeFromTheSquareSide)
 
 namespace {
 
-// The generator reseeded from the clock: the same seed always gives the same numbers.
-class SeededSource : public TRandomSource
+// A generator of its own from a seed: the same seed always gives the same numbers.
+TRandomDraw Seeded(std::uint32_t seed)
 {
-public:
-    void Reseed(std::uint32_t seed) override
-    {
-        state_ = seed;
-        ++reseeds;
-    }
-    int Random(int n) override
-    {
-        state_ = state_ * 1103515245u + 12345u;
-        return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
-    }
-    int reseeds = 0;
-
-private:
-    std::uint32_t state_ = 0;
-};
+    return [state = seed](int n) mutable {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+}
 
 // Hands out 0, 1, 2, ... so the order of the draws shows.
-class CountingSource : public TRandomSource
+TRandomDraw Counting()
 {
-public:
-    void Reseed(std::uint32_t) override { next_ = 0; }
-    int Random(int n) override { return next_++ % n; }
-
-private:
-    int next_ = 0;
-};
+    return [next = 0](int n) mutable { return next++ % n; };
+}
 
 } // namespace
 
@@ -123,8 +107,7 @@ TEST(ScatterPieces, DrawsXBeforeYForEachPieceInTurnAndSetsStartAnglesAndTheSquar
 {
     TTangramState state;
     state.PieceAngle[3] = 405;
-    CountingSource source;
-    ScatterPieces(state, 0, source);
+    ScatterPieces(state, Counting());
     for (int i = 1; i <= PieceCount; ++i) {
         EXPECT_EQ(state.PieceX[i], 50 * i + 2 * (i - 1)) << i;
         EXPECT_EQ(state.PieceY[i], 50 * i + 2 * (i - 1) + 1) << i;
@@ -135,13 +118,12 @@ TEST(ScatterPieces, DrawsXBeforeYForEachPieceInTurnAndSetsStartAnglesAndTheSquar
 
 TEST(ScatterPieces, KeepsEachPieceInItsSquareOfTheDiagonalAndLeavesTheFlagsAlone)
 {
-    SeededSource source;
     for (std::uint32_t ms = 0; ms < 86'400'000; ms += 86'399) {
         TTangramState state;
         state.MovesEnabled = false;
         state.SelectedFigure = 7;
         state.DragFlag[2] = true;
-        ScatterPieces(state, ms, source);
+        ScatterPieces(state, Seeded(ms));
         for (int i = 1; i <= PieceCount; ++i) {
             ASSERT_GE(state.PieceX[i], 50 * i);
             ASSERT_LE(state.PieceX[i], 50 * i + 99);
@@ -153,20 +135,6 @@ TEST(ScatterPieces, KeepsEachPieceInItsSquareOfTheDiagonalAndLeavesTheFlagsAlone
         ASSERT_EQ(state.SelectedFigure, 7);
         ASSERT_TRUE(state.DragFlag[2]);
     }
-}
-
-TEST(ScatterPieces, TwoDealsWithinOneMillisecondAreTheSame)
-{
-    SeededSource source;
-    TTangramState first, second, later;
-    ScatterPieces(first, 45'000'123, source);
-    source.Random(100); // whatever was drawn in between
-    ScatterPieces(second, 45'000'123, source);
-    ScatterPieces(later, 45'000'124, source);
-    EXPECT_EQ(source.reseeds, 3);
-    EXPECT_EQ(first.PieceX, second.PieceX);
-    EXPECT_EQ(first.PieceY, second.PieceY);
-    EXPECT_NE(first.PieceX, later.PieceX);
 }
 
 TEST(TangramState, StartsWithMovesAndScatterOnAndNothingChosen)

@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "Rtl.h"
 #include "Settle.h"
 #include "StdCtrls.h"
 
@@ -384,6 +385,22 @@ TEST_F(TangramTest, NewGamePictureDealsAndDrawsANewLayoutEvenWhileFrozen)
     if (Pixel(old) != clNavy) { // unless the new layout lies there too
         EXPECT_EQ(Pixel(old), Teal);
     }
+}
+
+TEST_F(TangramTest, TwoDealsWithinOneMillisecondAreTheSame)
+{
+    static std::int64_t now = 1'700'000'000'123'000'000;
+    ClockNanoseconds = [] { return now; };
+    ScatterPieces();
+    const TTangramState first = Tangram;
+    Random(100); // whatever was drawn in between
+    ScatterPieces();
+    const TTangramState second = Tangram;
+    now += 1'000'000;
+    ScatterPieces();
+    EXPECT_EQ(first.PieceX, second.PieceX);
+    EXPECT_EQ(first.PieceY, second.PieceY);
+    EXPECT_NE(first.PieceX, Tangram.PieceX);
 }
 
 TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
