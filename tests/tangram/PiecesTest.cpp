@@ -117,6 +117,14 @@ private:
     int next_ = 0;
 };
 
+// Always draws the largest number it may, so each draw's range shows.
+class HighestSource : public TRandomSource
+{
+public:
+    void Reseed(std::uint32_t) override {}
+    int Random(int n) override { return n - 1; }
+};
+
 } // namespace
 
 TEST(ScatterPieces, DrawsXBeforeYForEachPieceInTurnAndSetsStartAnglesAndTheSquareSide)
@@ -152,6 +160,17 @@ TEST(ScatterPieces, KeepsEachPieceInItsSquareOfTheDiagonalAndLeavesTheFlagsAlone
         ASSERT_FALSE(state.MovesEnabled);
         ASSERT_EQ(state.SelectedFigure, 7);
         ASSERT_TRUE(state.DragFlag[2]);
+    }
+}
+
+TEST(ScatterPieces, DrawsEachAnchorFromAHundredPlaces)
+{
+    TTangramState state;
+    HighestSource source;
+    ScatterPieces(state, 0, source);
+    for (int i = 1; i <= PieceCount; ++i) {
+        EXPECT_EQ(state.PieceX[i], 50 * i + 99) << i;
+        EXPECT_EQ(state.PieceY[i], 50 * i + 99) << i;
     }
 }
 
