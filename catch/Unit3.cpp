@@ -9,6 +9,11 @@
 TForm3* Form3 = nullptr;
 CatchMeState CatchMe;
 
+void ResetUnit3State()
+{
+    CatchMe = CatchMeState{};
+}
+
 namespace {
 
 constexpr int RingCount = 10;
