@@ -151,7 +151,7 @@ TEST_F(CapturedPlayerTest, PlaysToTheEndThenGivesNothing)
     player.Open();
     player.Play();
     const auto all = capture->Capture(10 * kSampleRate);
-    EXPECT_NEAR(static_cast<double>(all.size() / kChannels), 0.3 * kSampleRate, 0.05 * kSampleRate);
+    EXPECT_NEAR(static_cast<double>(all.size()) / kChannels, 0.3 * kSampleRate, 0.05 * kSampleRate);
     EXPECT_EQ(player.Mode(), mpStopped);
     EXPECT_TRUE(capture->Capture(100).empty());
 }
