@@ -21,11 +21,27 @@ run_tests() { # build folder, ctest options...
     shift
     (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs" "$@")
 }
+# The committed .clang-format and .clang-tidy over the tree's own sources; any finding fails.
+check_style() { # build folder with compile_commands.json
+    (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+    local log
+    log=$(mktemp)
+    if ! run-clang-tidy -quiet -p "$1" -j "$jobs" \
+        "^$ROOT/(app|assets|base|bench|catch|fuzz|pictures|player|puzzle|sound|tangram|tests|toolkit)/" \
+        >"$log" 2>&1; then
+        grep -E "(warning|error):" "$log" || cat "$log"
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
 suite_options=(-DKARUNIA_TESTS=ON -DKARUNIA_WERROR=ON -DKARUNIA_FUZZ=OFF)
 
 echo "== Tests"
 build_tree "$ROOT/build" "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF
 run_tests "$ROOT/build"
+echo "== Style: clang-format and clang-tidy over every source"
+check_style "$ROOT/build"
 echo "== Model tests, built with the Unix Makefiles generator and the default build type"
 cmake -S "$ROOT" -B "$ROOT/build-make" -G "Unix Makefiles" -UCMAKE_BUILD_TYPE \
     "${suite_options[@]}" -DKARUNIA_SANITIZE=OFF >/dev/null

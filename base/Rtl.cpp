@@ -18,6 +18,12 @@ std::int64_t SystemNanoseconds()
 
 std::int64_t (*ClockNanoseconds)() = SystemNanoseconds;
 
+void ResetRtlState()
+{
+    RandSeed = 0;
+    ClockNanoseconds = SystemNanoseconds;
+}
+
 std::uint32_t MillisecondsSinceMidnight()
 {
     const std::int64_t nanoseconds = ClockNanoseconds();

@@ -11,6 +11,8 @@ extern std::uint32_t RandSeed;
 // The clock the generator is reseeded from: nanoseconds since the epoch. A test may put its
 // own clock here, so that a run of the program repeats exactly.
 extern std::int64_t (*ClockNanoseconds)();
+// The generator's state and the system clock, as a fresh process has them.
+void ResetRtlState();
 // Milliseconds since local midnight by that clock.
 std::uint32_t MillisecondsSinceMidnight();
 

@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     Send(QEvent::MouseButtonRelease, QPoint(300, 300), Qt::LeftButton, Qt::NoButton);
 
     std::vector<double> fill;
+    fill.reserve(1001);
     for (int i = 0; i < 1001; ++i) {
         fill.push_back(Timed([&] {
             Form5->Canvas->Brush.Color = i % 2 ? clWhite : clBackground;

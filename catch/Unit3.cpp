@@ -8,6 +8,11 @@
 TForm3* Form3 = nullptr;
 CatchMeState CatchMe;
 
+void ResetUnit3State()
+{
+    CatchMe = CatchMeState{};
+}
+
 namespace {
 
 namespace layout = catch_layout;

@@ -29,3 +29,5 @@ public:
 extern TForm3* Form3;
 // The game's state, kept from one game to the next for the whole run.
 extern CatchMeState CatchMe;
+// The module's state as a fresh process has it.
+void ResetUnit3State();

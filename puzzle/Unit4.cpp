@@ -16,6 +16,13 @@ TBitmap* PuzzleBitmap = nullptr;
 std::int32_t TileWidth = 0;
 std::int32_t TileHeight = 0;
 
+void ResetUnit4State()
+{
+    Board = TBoard{};
+    TileWidth = 0;
+    TileHeight = 0;
+}
+
 namespace {
 
 // The picture object lives as long as the program.

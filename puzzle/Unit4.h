@@ -79,6 +79,8 @@ extern TBoard Board;
 extern TBitmap* PuzzleBitmap;
 extern std::int32_t TileWidth;
 extern std::int32_t TileHeight;
+// The module's state as a fresh process has it; the picture lives and dies with the form.
+void ResetUnit4State();
 
 // A press on the cell (Col, Row): slides it when it may, and ends the game when it is won.
 void MoveTile(int Col, int Row);

@@ -16,6 +16,11 @@
 TForm5* Form5 = nullptr;
 TTangramState Tangram;
 
+void ResetUnit5State()
+{
+    Tangram = TTangramState{};
+}
+
 namespace {
 
 // The bar on which the figure is built.

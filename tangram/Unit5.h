@@ -16,6 +16,8 @@ class TRadioButton;
 
 // The tangram's state for the whole run; the window only hides when closed.
 extern TTangramState Tangram;
+// The module's state as a fresh process has it.
+void ResetUnit5State();
 
 // Draw piece n's shape at (x, y) with its current angle, in the canvas's current colours.
 void DrawLargeTriangle(int x, int y, int n);

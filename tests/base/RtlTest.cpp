@@ -65,7 +65,8 @@ TEST(Randomize, ReadsTheClockItIsGiven)
     static constexpr std::int64_t kAt = (86400 + 3723) * 1'000'000'000LL + 456'789'000;
     const auto previous = ClockNanoseconds;
     ClockNanoseconds = [] { return kAt; };
-    const std::string zone = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+    const char* const givenZone = std::getenv("TZ");
+    const std::string zone = givenZone != nullptr ? givenZone : "";
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     Randomize();

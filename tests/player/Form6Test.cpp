@@ -39,6 +39,7 @@ std::vector<std::string> ThreadNames()
 std::vector<std::string> Items(const TListBox& list)
 {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         items.push_back(list.Items(i));
     }

@@ -151,7 +151,7 @@ TEST_F(CapturedPlayerTest, PlaysToTheEndThenGivesNothing)
     player.Open();
     player.Play();
     const auto all = capture->Capture(10 * kSampleRate);
-    EXPECT_NEAR(static_cast<double>(all.size() / kChannels), 0.3 * kSampleRate, 0.05 * kSampleRate);
+    EXPECT_NEAR(static_cast<double>(all.size()) / kChannels, 0.3 * kSampleRate, 0.05 * kSampleRate);
     EXPECT_EQ(player.Mode(), mpStopped);
     EXPECT_TRUE(capture->Capture(100).empty());
 }
@@ -218,12 +218,20 @@ TEST(DeviceOutputTest, StopsAndClosesWhilePlaying)
     player.FileName = kStereo;
     player.Open();
     player.Play();
-    QThread::msleep(100);
+    // The silent output takes a second's sound at a time: wait for its first take.
+    QElapsedTimer clock;
+    clock.start();
+    while (player.Position() == 0 && clock.elapsed() < 5000) {
+        QThread::msleep(10);
+    }
+    ASSERT_GT(player.Position(), 0);
     player.Stop();
     const std::int64_t stoppedAt = player.Position();
-    QThread::msleep(100);
+    EXPECT_EQ(player.Mode(), mpStopped);
+    // Longer than the output's next take: nothing more is played.
+    QThread::msleep(1500);
     EXPECT_EQ(player.Position(), stoppedAt);
-    EXPECT_LT(stoppedAt, 1000);
+    EXPECT_EQ(player.Mode(), mpStopped);
     player.Play();
     QThread::msleep(50);
     // Destroyed while it plays: the file is closed and the output thread ends.

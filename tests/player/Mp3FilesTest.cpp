@@ -5,13 +5,10 @@
 #include "ScratchFolder.h"
 #include "SoundOutput.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,7 +35,7 @@ class Mp3FilesTest : public ::testing::Test
 protected:
     std::string Write(const std::string& name, const TBytes& bytes) const
     {
-        const std::string path = (folder / name).string();
+        std::string path = (folder / name).string();
         BadFiles::WriteFile(path, bytes);
         return path;
     }

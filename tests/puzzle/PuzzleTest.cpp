@@ -414,7 +414,9 @@ class PuzzleWinTest : public PuzzleTest,
 
 TEST_P(PuzzleWinTest, TheWinningMoveShowsTheWholePictureAsksAndDealsAgain)
 {
-    const auto [answerWith, ends] = GetParam();
+    // Named, not bound: a lambda below takes the answer.
+    const char* const answerWith = GetParam().first;
+    const bool ends = GetParam().second;
     Start();
     WritePicture(kFiles[0], Picture(200, 200));
     Board = TBoard{{{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 15}}}, 3, 4};

@@ -273,6 +273,7 @@ std::string InvariantChecker::CheckPlayer() const
 {
     const TListBox& list = *Form6->ListBox1;
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         items.push_back(list.Items(i));
     }

@@ -5,8 +5,9 @@
 //   random_play [--seed N] [--events N] [--demo FOLDER] [--trace]
 //
 // Without --seed the seed is drawn at random and printed; --trace prints every event as it is
-// sent, and each dialog's first line as it shows. ctest runs the short form (10 000 events, a
-// fresh seed each time); the long form runs in the sanitizer tree with the leak check on:
+// sent, and each dialog's first line as it shows. ctest runs the short form (10 000 events) with a
+// few fixed seeds and once with a fresh seed (label fresh); the long form runs in the sanitizer
+// tree with the leak check on:
 //
 //   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=tests/lsan.supp
 //   build-sanitize/tests/randomplay/random_play --events 100000

@@ -79,6 +79,9 @@ TEST(FigureScore, ScoresHeightsAndAnglesWithStrictBoundsAndTheNextPiecesSecondCh
          },
          12},
         {"nor on piece 6's", 2, [](TTangramState& s) { s.PieceY[7] = 350; }, 13},
+        // The row holds the angles right after the heights: an eighth piece's height would be
+        // piece 1's angle, 225.
+        {"nor past the last piece", 2, [](TTangramState& s) { s.PieceY[7] = 225; }, 13},
         {"x never counts", 5, [](TTangramState& s) { s.PieceX = {}; }, 14},
     };
     for (const auto& c : cases) {

@@ -101,6 +101,12 @@ TRandomDraw Counting()
     return [next = 0](int n) mutable { return next++ % n; };
 }
 
+// Always draws the largest number it may, so each draw's range shows.
+TRandomDraw Highest()
+{
+    return [](int n) { return n - 1; };
+}
+
 } // namespace
 
 TEST(ScatterPieces, DrawsXBeforeYForEachPieceInTurnAndSetsStartAnglesAndTheSquareSide)
@@ -134,6 +140,16 @@ TEST(ScatterPieces, KeepsEachPieceInItsSquareOfTheDiagonalAndLeavesTheFlagsAlone
         ASSERT_FALSE(state.MovesEnabled);
         ASSERT_EQ(state.SelectedFigure, 7);
         ASSERT_TRUE(state.DragFlag[2]);
+    }
+}
+
+TEST(ScatterPieces, DrawsEachAnchorFromAHundredPlaces)
+{
+    TTangramState state;
+    ScatterPieces(state, Highest());
+    for (int i = 1; i <= PieceCount; ++i) {
+        EXPECT_EQ(state.PieceX[i], 50 * i + 99) << i;
+        EXPECT_EQ(state.PieceY[i], 50 * i + 99) << i;
     }
 }
 

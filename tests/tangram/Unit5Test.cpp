@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +24,8 @@ TPoint Inside(int n)
     TOutlineBuffer buffer;
     const auto outline = PieceOutline(PieceTable[n].Shape, Tangram.PieceX[n], Tangram.PieceY[n],
                                       Tangram.PieceAngle[n], Tangram.SquareSide, buffer);
-    const std::size_t corners = outline.size() - 1;
+    // The closing corner repeats the first; every outline has at least three others.
+    const std::size_t corners = std::max<std::size_t>(outline.size() - 1, 1);
     int x = 0, y = 0;
     for (std::size_t i = 0; i < corners; ++i) {
         x += outline[i].X;

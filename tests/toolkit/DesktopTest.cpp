@@ -26,7 +26,7 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
     {
         const char* desktop;
         TRect workArea; // left, top, width, height
-        double scale;   // 0: the exact factor is worked out below
+        double scale;
         TPoint origin;
     } cases[] = {
         {"a bare 1280 x 1024 screen", {0, 0, 1280, 1024}, 1.0, {0, 0}},
@@ -34,10 +34,10 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
         {"just room for the frames", {0, 0, 1029 + 12, 753 + 40}, 1.0, {0, 0}},
         {"a panel at the top: same size, moved below it", {0, 28, 1920, 1052}, 1.0, {0, 28}},
         {"a panel on the left", {48, 0, 1872, 1080}, 1.0, {48, 0}},
-        {"1366 x 768, a panel at the bottom", {0, 0, 1366, 738}, 0, {0, 0}},
-        {"1366 x 768, panels top and bottom", {0, 27, 1366, 693}, 0, {0, 27}},
-        {"one pixel too low", {0, 0, 1920, 753 + 40 - 1}, 0, {0, 0}},
-        {"a narrow screen", {0, 0, 800, 1200}, 0, {0, 0}},
+        {"1366 x 768, a panel at the bottom", {0, 0, 1366, 738}, 0.925, {0, 0}},
+        {"1366 x 768, panels top and bottom", {0, 27, 1366, 693}, 0.866, {0, 27}},
+        {"one pixel too low", {0, 0, 1920, 753 + 40 - 1}, 0.997, {0, 0}},
+        {"a narrow screen", {0, 0, 800, 1200}, 0.764, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.desktop);
@@ -45,12 +45,12 @@ TEST(FitToWorkArea, KeepsTheDesignWhereItFitsAndElseShrinksItIntoTheWorkAreasCor
             Bounds(c.workArea.Left, c.workArea.Top, c.workArea.Right, c.workArea.Bottom);
         const desktop::TFit fit = desktop::FitToWorkArea(workArea, kExtent, kFrame);
         EXPECT_EQ(fit.Origin, c.origin);
-        if (c.scale != 0) {
-            EXPECT_EQ(fit.Scale, c.scale);
+        // A shrunk design: a thousandth under the exact factor, rounded down to thousandths, so
+        // that a window's place and size, each rounded on its own, never outgrow the work area.
+        EXPECT_DOUBLE_EQ(fit.Scale, c.scale);
+        if (c.scale == 1.0) {
             continue;
         }
-        // The largest factor that keeps every window whole inside, to a thousandth.
-        EXPECT_LT(fit.Scale, 1.0);
         const auto reach = [&](double scale) {
             return Bounds(fit.Origin.X, fit.Origin.Y,
                           ScaledLength(kExtent.Width, scale) + kFrame.Width,

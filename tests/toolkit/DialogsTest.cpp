@@ -68,7 +68,7 @@ TEST_F(DialogsTest, ShowMessageIsAPlainBoxCentredOnTheScreenWithTheTitle)
     EXPECT_EQ(seen.text, "ВЫСТРЕЛОВ:10.ПОПАДАНИЙ:3.");
     EXPECT_FALSE(seen.hasIcon);
     EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
-    EXPECT_NEAR(seen.place.x() + seen.width / 2, screen.center().x(), 2);
+    EXPECT_NEAR(seen.place.x() + seen.width / 2.0, screen.center().x(), 2);
 }
 
 TEST_F(DialogsTest, PlacedDialogOpensAtItsPointAndLongTextWrapsToHalfTheScreen)

@@ -64,7 +64,7 @@ QString MakePicture(const QTemporaryDir& dir)
             picture.setPixel(x, y, qRgb(0, 0, 255));
         }
     }
-    const QString path = dir.filePath("picture.png");
+    QString path = dir.filePath("picture.png");
     picture.save(path);
     return path;
 }
