@@ -38,11 +38,11 @@ std::optional<TFit> FitToPlace(TSize photo, TSize place, TSize limit)
     int cropHeight = photo.Height;
     if (static_cast<long long>(photo.Width) * size.Height >
         static_cast<long long>(photo.Height) * size.Width) {
-        cropWidth = static_cast<int>(std::lround(static_cast<double>(photo.Height) * size.Width /
-                                                 size.Height));
+        cropWidth = static_cast<int>(
+            std::lround(static_cast<double>(photo.Height) * size.Width / size.Height));
     } else {
-        cropHeight = static_cast<int>(std::lround(static_cast<double>(photo.Width) * size.Height /
-                                                  size.Width));
+        cropHeight = static_cast<int>(
+            std::lround(static_cast<double>(photo.Width) * size.Height / size.Width));
     }
     const int left = (photo.Width - cropWidth) / 2;
     const int top = (photo.Height - cropHeight) / 2;

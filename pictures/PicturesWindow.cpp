@@ -122,8 +122,8 @@ QString SaveErrorText(int error, const QString& folder)
     case EROFS:
     case EACCES:
     case EPERM:
-        why = QStringLiteral("в папку %1 нельзя записывать (она только для чтения)").arg(
-            Quoted(folder));
+        why = QStringLiteral("в папку %1 нельзя записывать (она только для чтения)")
+                  .arg(Quoted(folder));
         break;
     case ENOENT:
     case ENOTDIR:
@@ -138,8 +138,7 @@ QString SaveErrorText(int error, const QString& folder)
 
 TPicturesWindow::TPicturesWindow(QString gamesFolder, QString demoFolder, TWrite write)
     : folder_(std::move(gamesFolder)), demo_(std::move(demoFolder)), write_(std::move(write)),
-      places_(new QButtonGroup(this)), previewLabel_(new QLabel(this)),
-      status_(new QLabel(this)),
+      places_(new QButtonGroup(this)), previewLabel_(new QLabel(this)), status_(new QLabel(this)),
       choose_(new QPushButton(QStringLiteral("Выбрать картинку…"), this)),
       save_(new QPushButton(QStringLiteral("Сохранить"), this)),
       restore_(new QPushButton(QStringLiteral("Вернуть картинку"), this))
