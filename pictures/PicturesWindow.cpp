@@ -165,6 +165,9 @@ TPicturesWindow::TPicturesWindow(QString gamesFolder, QString demoFolder, TWrite
         placeButtons_[static_cast<std::size_t>(index)] = button;
         grid->addWidget(button, index / 3, index % 3);
     }
+    // The chosen place stands out at a glance.
+    setStyleSheet(QStringLiteral("QToolButton:checked { background: #ffd54f; "
+                                 "border: 3px solid #e65100; border-radius: 4px; }"));
     connect(places_, &QButtonGroup::idClicked, this, [this](int index) { SelectPlace(index); });
 
     previewLabel_->setFixedSize(kBoardLimit.Width, kBoardLimit.Height);
