@@ -218,7 +218,9 @@ TPicturesWindow::TPicturesWindow(QString gamesFolder, QString demoFolder, TWrite
     save_->setEnabled(false);
     choose_->setEnabled(false);
     restore_->setEnabled(false);
-    if (!QFileInfo(folder_).isDir()) {
+    if (folder_.isEmpty()) {
+        Tell(QStringLiteral("Папки игр нет: не задана домашняя папка (HOME)."), true);
+    } else if (!QFileInfo(folder_).isDir()) {
         Tell(QStringLiteral("Папки игр %1 нет: запустите игры один раз, и она появится.")
                  .arg(Quoted(folder_)),
              true);
