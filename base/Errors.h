@@ -31,6 +31,14 @@ public:
     using Exception::Exception;
 };
 
+// A library the sound needs cannot be loaded: the file is not to blame, so the message names the
+// library.
+class ESoundLibraryError : public EMCIDeviceError
+{
+public:
+    using EMCIDeviceError::EMCIDeviceError;
+};
+
 class EListError : public Exception
 {
 public:

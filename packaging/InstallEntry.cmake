@@ -1,16 +1,29 @@
-# Writes the desktop entry at install time, so that its Exec names the launcher where it is
-# actually installed: a prefix given to cmake --install and CPack's staging (DESTDIR) are both
-# only known then. Included from install(CODE) with the template, the entry's file name, the
-# launcher and the entry folder (relative to the prefix, or absolute) set.
+# Writes the desktop entry and the launcher at install time, so that the entry's Exec names the
+# launcher where it is actually installed and the launcher finds the program in the folder
+# chosen for this prefix: a prefix given to cmake --install and CPack's staging (DESTDIR) are
+# both only known then. Included from install(CODE) with the templates, the entry's file name,
+# the launcher, the entry folder, the demo folder and the program's folder (relative to the
+# prefix, or absolute) set.
 
 # A relative prefix is taken from the folder the install runs in, as it is for the files; in
 # script mode that is the current source folder.
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     NORMALIZE OUTPUT_VARIABLE prefix)
-foreach(place LAUNCHER APPSDIR)
+foreach(place LAUNCHER APPSDIR DEMO_DIR PROGRAM_DIR)
     cmake_path(ABSOLUTE_PATH KARUNIA_${place} BASE_DIRECTORY "${prefix}" NORMALIZE
         OUTPUT_VARIABLE full_${place})
 endforeach()
+
+# The launcher, with the program and the demo folder relative to its own folder.
+cmake_path(GET full_LAUNCHER PARENT_PATH launcher_dir)
+file(RELATIVE_PATH KARUNIA_LAUNCHER_TO_PROGRAM "${launcher_dir}" "${full_PROGRAM_DIR}/karunia")
+file(RELATIVE_PATH KARUNIA_LAUNCHER_TO_DEMO "${launcher_dir}" "${full_DEMO_DIR}")
+message(STATUS "Installing: $ENV{DESTDIR}${full_LAUNCHER}")
+file(READ "${KARUNIA_LAUNCHER_TEMPLATE}" template)
+file(CONFIGURE OUTPUT "$ENV{DESTDIR}${full_LAUNCHER}" CONTENT "${template}" @ONLY)
+file(CHMOD "$ENV{DESTDIR}${full_LAUNCHER}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${full_LAUNCHER}")
 
 # An argument of Exec is quoted when it holds anything but plain path characters, with " ` $ \
 # escaped inside the quotes; then, as for every string value, \ is doubled, and % is a field

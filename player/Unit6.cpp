@@ -79,6 +79,10 @@ void TForm6::Play()
     MediaPlayer1->FileName = item;
     try {
         MediaPlayer1->Open();
+    } catch (const ESoundLibraryError& error) {
+        // Not the file's fault: the reason on a line of its own.
+        ShowMessage("Ошибка обращения к файлу " + ReadableName(item) + "\r" + error.Message);
+        return;
     } catch (const EMCIDeviceError&) {
         ShowMessage("Ошибка обращения к файлу " + ReadableName(item));
         return;

@@ -11,14 +11,15 @@ PLAY_PACKAGES=(
 
 # What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
 # build with CMake's default generator; real windows; the private sound server and mpg123 (for
-# the playing benchmark); the install test's validators and packaging; the fuzz targets'
-# compiler and the style checkers; the real desktops' window managers, panels and session bus.
+# the playing benchmark); the install test's validators, packaging, lintian and man; the fuzz
+# targets' compiler and the style checkers; the real desktops' window managers, panels and
+# session bus.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev
     make
     xvfb xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils mpg123
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db
     clang libclang-rt-dev clang-format clang-tidy
     openbox tint2 xfwm4 xfce4-panel kwin-x11 dbus-daemon dbus-bin
 )

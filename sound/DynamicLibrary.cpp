@@ -1,5 +1,7 @@
 #include "DynamicLibrary.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <dlfcn.h>
 
 TDynamicLibrary::TDynamicLibrary(std::initializer_list<const char*> names)
@@ -9,7 +11,18 @@ TDynamicLibrary::TDynamicLibrary(std::initializer_list<const char*> names)
         if (handle_ != nullptr) {
             return;
         }
+        const char* error = ::dlerror();
+        problem_ = error != nullptr ? error : name;
     }
+}
+
+void SayLibraryMissing(const TDynamicLibrary& library, const char* what, const char* name,
+                       const char* consequence)
+{
+    const std::string why =
+        library.Loaded() ? std::string("it lacks a function the player needs") : library.Problem();
+    std::fprintf(stderr, "%s: %s %s cannot be loaded (%s): %s\n", program_invocation_short_name,
+                 what, name, why.c_str(), consequence);
 }
 
 void* TDynamicLibrary::Symbol(const char* name) const

@@ -14,6 +14,8 @@ public:
     TDynamicLibrary& operator=(const TDynamicLibrary&) = delete;
 
     bool Loaded() const { return handle_ != nullptr; }
+    // Why none opened, in the loader's words.
+    const std::string& Problem() const { return problem_; }
 
     // Points `function` at the named symbol; false (and nullptr) when it is missing.
     template <class F> bool Bind(F*& function, const char* name) const
@@ -25,7 +27,13 @@ public:
 private:
     void* Symbol(const char* name) const;
     void* handle_ = nullptr;
+    std::string problem_;
 };
+
+// Says once, on the standard error, that a library the sound needs is missing and what that
+// means; to be called from the one place that loads it.
+void SayLibraryMissing(const TDynamicLibrary& library, const char* what, const char* name,
+                       const char* consequence);
 
 // Binds a member of an API table to the function of the same name, through its macro
 // expansion where a header renames it.

@@ -32,6 +32,10 @@ TMp3Stream::TMp3Stream(const std::string& path)
     api_ = Mpg123Api();
     int error = MPG123_OK;
     handle_ = api_ != nullptr ? api_->New(nullptr, &error) : nullptr;
+    if (api_ == nullptr) {
+        throw ESoundLibraryError("Не загружается библиотека MP3-декодера libmpg123 "
+                                 "(libmpg123.so.0): музыка играть не может.");
+    }
     if (handle_ == nullptr) {
         Fail("The MP3 decoder cannot be started");
     }

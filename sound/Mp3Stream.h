@@ -17,7 +17,7 @@ class TMp3Stream
 public:
     // Opens and checks the file at once, by the bytes of its name; EMCIDeviceError when it is
     // missing, not a regular file, empty, or not an MPEG layer III stream from its first
-    // frames on, and when libmpg123 cannot be loaded.
+    // frames on; ESoundLibraryError when libmpg123 cannot be loaded.
     explicit TMp3Stream(const std::string& path);
     ~TMp3Stream();
     TMp3Stream(const TMp3Stream&) = delete;

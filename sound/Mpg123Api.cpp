@@ -20,6 +20,9 @@ const TMpg123Api* Load()
                        KARUNIA_BIND(library, api, Info, mpg123_info) &&
                        KARUNIA_BIND(library, api, Seek, mpg123_seek) &&
                        KARUNIA_BIND(library, api, Read, mpg123_read);
+    if (!bound) {
+        SayLibraryMissing(library, "the MP3 decoder", "libmpg123.so.0", "no tune can play");
+    }
     return bound ? &api : nullptr;
 }
 

@@ -29,6 +29,10 @@ const TPulseApi* Load()
         BIND(StreamGetTimingInfo, pa_stream_get_timing_info) &&
         BIND(OperationUnref, pa_operation_unref);
 #undef BIND
+    if (!bound) {
+        SayLibraryMissing(library, "the sound library", "libpulse.so.0",
+                          "the player goes on silently");
+    }
     return bound ? &api : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -70,11 +72,42 @@ void KeepOutOfTaskbar(QWidget& window)
                         static_cast<uint32_t>(skip.size()), skip.data());
 }
 
+namespace {
+
+// Qt aborts when its X display does not open; a newcomer is better told in one line.
+void RequireDisplay()
+{
+    const auto display = desktop::RequiredX11Display(Env);
+    if (!display) {
+        return;
+    }
+    int screen = 0;
+    xcb_connection_t* connection =
+        xcb_connect(display->empty() ? nullptr : display->c_str(), &screen);
+    const bool open = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (open) {
+        return;
+    }
+    if (display->empty()) {
+        std::fprintf(stderr,
+                     "%s: needs a graphical desktop: no display is set (DISPLAY is empty)\n",
+                     program_invocation_short_name);
+    } else {
+        std::fprintf(stderr, "%s: needs a graphical desktop: cannot open the display %s\n",
+                     program_invocation_short_name, display->c_str());
+    }
+    std::exit(1);
+}
+
+} // namespace
+
 void PreferPlatform()
 {
     if (const auto platform = desktop::PreferredPlatform(Env)) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }
+    RequireDisplay();
 }
 
 TDesktopFit FitDesktop(const QSize& extent)

@@ -22,7 +22,8 @@ struct TDesktopFit
 // of the common desktops, so that a window fits with any of them.
 inline constexpr QSize kFrameAllowance(12, 40);
 
-// Before the QApplication exists: asks for the preferred platform.
+// Before the QApplication exists: asks for the preferred platform, and ends the program (status
+// 1, one line on the standard error) when the X display it needs does not open.
 void PreferPlatform();
 
 // Once the QApplication exists: the fit of the design to the primary screen's work area, on a

@@ -56,6 +56,20 @@ std::optional<std::string> PreferredPlatform(const std::function<std::string(con
     return std::nullopt;
 }
 
+std::optional<std::string> RequiredX11Display(const std::function<std::string(const char*)>& env)
+{
+    const std::string platform = env("QT_QPA_PLATFORM");
+    if (platform == "xcb" || platform.starts_with("xcb:")) {
+        return env("DISPLAY");
+    }
+    // Qt's own choice is X11, but Wayland in a Wayland session.
+    if (platform.empty() && env("WAYLAND_DISPLAY").empty() &&
+        env("XDG_SESSION_TYPE") != "wayland") {
+        return env("DISPLAY");
+    }
+    return std::nullopt;
+}
+
 int ScaledLength(int length, double scale)
 {
     return static_cast<int>(std::lround(length * scale));

@@ -36,6 +36,11 @@ TFit FitToWorkArea(const TRect& workArea, TExtent extent, TExtent frame);
 // env reads one environment variable ("" when unset).
 std::optional<std::string> PreferredPlatform(const std::function<std::string(const char*)>& env);
 
+// The X display that must open for the program to start, or none when Qt goes to another
+// platform (or may fall back to one): read after the platform has been chosen. The display
+// name may be empty (DISPLAY unset).
+std::optional<std::string> RequiredX11Display(const std::function<std::string(const char*)>& env);
+
 // A length, point or rectangle scaled to the screen (rectangles grow to whole pixels), and a
 // screen point or rectangle back in the design.
 int ScaledLength(int length, double scale);

@@ -65,6 +65,8 @@ source "$HERE/../realwindow/lib.sh" "$LAUNCHER" "$FOLDER"
 
 echo "== installed into a prefix of its own"
 check "Exec names the installed launcher" "$PREFIX/libexec/karunia/karunia-launcher" "$LAUNCHER"
+check_that "outside /usr the launcher finds the program in bin/" \
+    'grep -q "^program=\"\$here/../../bin/karunia\"$" "$LAUNCHER" && [ -x "$PREFIX/bin/karunia" ]'
 check "the entry names no working folder: the launcher chooses it" "" \
     "$(entry_value "$ENTRY" Path)"
 check_that "the demo folder holds the built pictures and tunes" \
@@ -95,41 +97,106 @@ check_that "cpack makes one karunia_*.deb" '[ ${#PACKAGES[@]} -eq 1 ] && [ -f "$
 depends=$(dpkg-deb -f "$DEB" Depends)
 check_that "it depends on the Qt libraries ($depends)" '[[ $depends == *libqt6widgets6* ]]'
 check_that "it depends on libmpg123" '[[ $depends == *libmpg123-0* ]]'
-check "its files are those installed, under /usr" \
-    "$(cd "$PREFIX" && find . -type f | sort)" \
+check "its files are those installed, under /usr, the program in /usr/games" \
+    "$(cd "$PREFIX" && find . -type f | sed 's|^\./bin/karunia$|./games/karunia|' | sort)" \
     "$(dpkg-deb -c "$DEB" | grep '^-' | sed -E 's|^.* \./usr/|./|' | sort)"
 mkdir "$TMP/unpacked"
 dpkg-deb -x "$DEB" "$TMP/unpacked"
 PACKED="$TMP/unpacked/usr/share/applications/$ID.desktop"
 check "its entry's Exec" "/usr/libexec/karunia/karunia-launcher" \
     "$(exec_program "$(entry_value "$PACKED" Exec)")"
-check_that "its launcher finds the program and the demo folder under /usr" \
-    'grep -q "^program=\"\$here/../../bin/karunia\"$" "$TMP/unpacked/usr/libexec/karunia/karunia-launcher" &&
-     grep -q "^demo=\"\$here/../../share/karunia\"$" "$TMP/unpacked/usr/libexec/karunia/karunia-launcher"'
+check_that "its launcher finds the program in /usr/games and the demo folder under /usr" \
+    'grep -q "^program=\"\$here/../../games/karunia\"$" "$TMP/unpacked/usr/libexec/karunia/karunia-launcher" &&
+     grep -q "^demo=\$(readlink -f -- \"\$here/../../share/karunia\")$" "$TMP/unpacked/usr/libexec/karunia/karunia-launcher"'
+check_that "it depends on libpulse, which the program opens itself" '[[ $depends == *libpulse0* ]]'
+check_that "its manual page karunia(6) reads without a warning" \
+    '[ -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$TMP/unpacked/usr/share/man/man6/karunia.6.gz" 2>&1 >/dev/null)" ]'
+# lintian warns that it runs as root; its findings are the lines with a tag.
+check "lintian --pedantic: no error and no warning" "" \
+    "$(lintian --pedantic "$DEB" 2>/dev/null | grep -E '^[EW]: ' || true)"
 
-echo "== the launcher's games folder"
-# Without a display the program itself ends at once; the launcher has done its part by then.
-launch_without_display() { # environment assignments...
-    (env -u DISPLAY -u XDG_DATA_HOME "$@" "$LAUNCHER" >"$TMP/launched" 2>&1) 2>/dev/null || true
+echo "== the launcher's games folder, and what it says"
+# The installed launcher in a prefix of its own beside stand-ins that print where and how they
+# were started, so that every case shows where the games would play.
+FAKE="$TMP/fake prefix"
+mkdir -p "$FAKE/libexec/karunia" "$FAKE/bin" "$FAKE/share"
+cp "$LAUNCHER" "$FAKE/libexec/karunia/"
+cp -r "$FOLDER" "$FAKE/share/karunia"
+printf '#!/bin/sh\necho "games in $(pwd)"\n' >"$FAKE/bin/karunia"
+printf '#!/bin/sh\necho "pictures in $(pwd): $*"\n' >"$FAKE/libexec/karunia/karunia-pictures"
+chmod +x "$FAKE/bin/karunia" "$FAKE/libexec/karunia/karunia-pictures"
+FAKE_DEMO="$FAKE/share/karunia"
+# Another start that wins the race: its whole folder appears while this one copies.
+mkdir "$TMP/racing"
+cat >"$TMP/racing/cp" <<'RACE'
+#!/bin/sh
+mkdir -p "$RACE_FOLDER" && /bin/cp "$RACE_DEMO"/* "$RACE_FOLDER"/
+exec /bin/cp "$@"
+RACE
+chmod +x "$TMP/racing/cp"
+T="$TMP/launches"
+mkdir -p "$T/cwd" "$T/h5/.local/share" "$T/h6/.local/share"
+touch "$T/h5/.local/share/karunia" "$T/plain file"
+ln -s "$T/gone" "$T/h6/.local/share/karunia"
+launch() { # description, expected standard error (a pattern), expected output, [--pictures], -- environment...
+    local description=$1 said=$2 output=$3
+    shift 3
+    local argument=()
+    if [ "$1" == --pictures ]; then
+        argument=(--pictures)
+        shift
+    fi
+    shift # --
+    (cd "$T/cwd" && env -u HOME -u XDG_DATA_HOME "$@" "$FAKE/libexec/karunia/karunia-launcher" \
+        "${argument[@]}" >"$TMP/out" 2>"$TMP/err") || true
+    # shellcheck disable=SC2053 # the expected message is a pattern
+    if [[ $(cat "$TMP/err") == $said ]] && [ "$(cat "$TMP/out")" == "$output" ]; then
+        echo "ok   $description"
+    else
+        echo "FAIL $description: said '$(cat "$TMP/err")', expected '$said'; started '$(cat "$TMP/out")', expected '$output'"
+        failures=$((failures + 1))
+    fi
 }
-mkdir "$TMP/home"
-launch_without_display HOME="$TMP/home"
-OWN="$TMP/home/.local/share/karunia"
-check_that "the first start copies the demo pictures and tunes into ~/.local/share/karunia" \
-    'diff -r "$FOLDER" "$OWN" && [ -z "$(find "$OWN" -type l)" ]'
-check_that "and leaves nothing else beside it" '[ "$(ls -A "$TMP/home/.local/share")" == karunia ]'
+games() { echo "games in $1/.local/share/karunia"; }
+demo_because() { echo "karunia: $1; playing in $FAKE_DEMO"; }
+launch "a first start makes the folder and plays there, saying nothing" \
+    "" "$(games "$T/h1")" -- HOME="$T/h1"
+OWN="$T/h1/.local/share/karunia"
+check_that "it copies the demo pictures and tunes into ~/.local/share/karunia" \
+    'diff -r "$FAKE_DEMO" "$OWN" && [ -z "$(find "$OWN" -type l)" ]'
+check_that "and leaves nothing else beside it" '[ "$(ls -A "$T/h1/.local/share")" == karunia ]'
 rm "$OWN/утка.bmp"
 echo "mine" >"$OWN/my tune.mp3"
-launch_without_display HOME="$TMP/home"
-check_that "a later start adds back nothing and keeps what the user put there" \
+launch "a later start plays there too" "" "$(games "$T/h1")" -- HOME="$T/h1"
+check_that "and adds back nothing and keeps what the user put there" \
     '[ ! -e "$OWN/утка.bmp" ] && [ "$(cat "$OWN/my tune.mp3")" == mine ]'
-(cd "$TMP" && launch_without_display HOME="$TMP/fresh" XDG_DATA_HOME=data)
-check_that "a relative XDG_DATA_HOME is passed over for ~/.local/share" \
-    '[ ! -e "$TMP/data" ] && [ -f "$TMP/fresh/.local/share/karunia/утка.bmp" ]'
-touch "$TMP/plain file"
-launch_without_display HOME="$TMP/plain file/home"
-check_that "a folder that cannot be made leaves the games in the demo folder" \
-    'grep -qF "could not make $TMP/plain file/home/.local/share/karunia; playing in " "$TMP/launched"'
+launch "a relative XDG_DATA_HOME is passed over" "" "$(games "$T/h2")" -- HOME="$T/h2" XDG_DATA_HOME=data
+launch "an absolute XDG_DATA_HOME holds the folder" "" "games in $T/xdg/karunia" -- \
+    HOME="$T/h3" XDG_DATA_HOME="$T/xdg"
+launch "no HOME: the demo folder, and why" \
+    "$(demo_because "HOME is not set, so there is no games folder")" "games in $FAKE_DEMO" --
+launch "a relative HOME is passed over like a relative XDG_DATA_HOME" \
+    "$(demo_because "HOME (home) is not an absolute path, so there is no games folder")" \
+    "games in $FAKE_DEMO" -- HOME=home
+check_that "and nothing is made under the folder it was started in" '[ -z "$(ls -A "$T/cwd")" ]'
+launch "the folder's path is a file" \
+    "$(demo_because "$T/h5/.local/share/karunia is not a folder")" "games in $FAKE_DEMO" -- HOME="$T/h5"
+launch "the folder's path is a dangling link" \
+    "$(demo_because "$T/h6/.local/share/karunia is a link to $T/gone, which does not exist")" \
+    "games in $FAKE_DEMO" -- HOME="$T/h6"
+launch "a folder that cannot be made: the demo folder, and the reason" \
+    "karunia: could not make $T/plain file/home/.local/share/karunia (mkdir: *Not a directory); playing in $FAKE_DEMO" \
+    "games in $FAKE_DEMO" -- HOME="$T/plain file/home"
+launch "the start that loses the race for the first folder plays in it, saying nothing" \
+    "" "$(games "$T/h8")" -- HOME="$T/h8" PATH="$TMP/racing:$PATH" \
+    RACE_FOLDER="$T/h8/.local/share/karunia" RACE_DEMO="$FAKE_DEMO"
+check_that "and leaves no half folder beside it" '[ "$(ls -A "$T/h8/.local/share")" == karunia ]'
+launch "--pictures starts the picture tool on the games folder" \
+    "" "pictures in $T/h9/.local/share/karunia: $T/h9/.local/share/karunia $FAKE_DEMO" \
+    --pictures -- HOME="$T/h9"
+launch "--pictures without a games folder says so" \
+    "karunia: HOME is not set, so there is no games folder; showing the pictures of $FAKE_DEMO" \
+    "pictures in $FAKE_DEMO: $FAKE_DEMO $FAKE_DEMO" --pictures --
 
 echo "== started from the entry"
 # The user's own folder, with a picture of their own under the first radio button's name.
@@ -162,4 +229,20 @@ click 853 653 # the puzzle's exit picture
 expect_windows "its exit picture closes the puzzle" "С О Б Е Р И" ""
 click 883 669 # the menu's exit picture
 end_with_end_picture
+
+echo "== the entry's action: the picture tool"
+action_exec=$(sed -n '/^\[Desktop Action pictures\]/,/^\[/ s/^Exec=//p' "$ENTRY")
+check "the action starts the launcher with --pictures" "$LAUNCHER --pictures" \
+    "$(exec_program "$action_exec") ${action_exec##* }"
+"$LAUNCHER" --pictures >"$TMP/tool" 2>&1 &
+TOOL=$!
+tool_window=
+for _ in $(seq 100); do
+    tool_window=$(xdotool search --onlyvisible --name "Свои картинки для пятнашек" 2>/dev/null || true)
+    [ -n "$tool_window" ] && break
+    sleep 0.1
+done
+check_that "its window opens («Свои картинки для пятнашек»)" '[ -n "$tool_window" ]'
+kill "$TOOL" 2>/dev/null || true
+wait "$TOOL" 2>/dev/null || true
 finish "install"

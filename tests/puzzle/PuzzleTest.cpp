@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BadFiles.h"
 #include "ModalAnswer.h"
+#include "PicturesWindow.h"
 #include "ProgramState.h"
 #include "Rtl.h"
 #include "ScratchFolder.h"
@@ -473,6 +474,23 @@ TEST_F(PuzzleTest, TheDemoPicturesLoadAndFitTheFreeArea)
         EXPECT_TRUE(IsDealt(Board));
     }
     EXPECT_TRUE(errors.seen.empty());
+}
+
+// A photo put in by the picture tool, in the file it writes: dealt like any other, each tile
+// showing its piece of the picture as the tool made it.
+TEST_F(PuzzleTest, APhotoPutInByThePictureToolIsDealt)
+{
+    const QImage fitted = picturetool::FittedPicture(Picture(1600, 1200), {480, 348});
+    ASSERT_EQ(fitted.size(), QSize(488, 352));
+    const QByteArray bytes = picturetool::BmpBytes(fitted);
+    ASSERT_EQ(picturetool::ReplaceFile(kFiles[0], {bytes.constData(), std::size_t(bytes.size())}),
+              0);
+    Choose(0);
+    EXPECT_EQ(TileWidth, 488 / 4);
+    EXPECT_EQ(TileHeight, 352 / 4);
+    ASSERT_TRUE(IsDealt(Board));
+    const QImage& surface = Form4->Surface();
+    ExpectBoardPainted(surface, fitted.convertToFormat(surface.format()));
 }
 
 TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)

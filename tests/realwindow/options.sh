@@ -35,4 +35,21 @@ for window in title player; do
     check "the $window window is the same" "0" \
         "$(differing "$WORK/plain-$window.png" "$WORK/options-$window.png")"
 done
+# Without a display: one line that names it, status 1, at once, and no abort. Each case: the
+# environment, and what the line ends with.
+no_display_cases=(
+    "DISPLAY=|no display is set (DISPLAY is empty)"
+    "DISPLAY=:4711|cannot open the display :4711"
+    "DISPLAY=:4711 QT_QPA_PLATFORM=xcb|cannot open the display :4711"
+)
+for case in "${no_display_cases[@]}"; do
+    settings=${case%%|*}
+    status=0
+    # shellcheck disable=SC2086 # the settings are words
+    (cd "$DEMO" && env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM $settings \
+        timeout -s KILL 5 "$KARUNIA" >"$WORK/no-display" 2>&1) || status=$?
+    check "with $settings: status 1" 1 "$status"
+    check "with $settings: one line that names the display" \
+        "$(basename "$KARUNIA"): needs a graphical desktop: ${case#*|}" "$(cat "$WORK/no-display")"
+done
 finish "command-line"

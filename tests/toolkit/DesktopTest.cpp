@@ -89,6 +89,36 @@ TEST(PreferredPlatform, X11UnderWaylandWhenThereIsAnXServerAndTheUserChoseNone)
     }
 }
 
+TEST(RequiredX11Display, TheDisplayQtWillOpenWithoutAFallback)
+{
+    using Env = std::map<std::string, std::string>;
+    const struct
+    {
+        Env env;
+        const char* display; // nullptr: none is checked
+    } cases[] = {
+        {{}, ""},
+        {{{"DISPLAY", ":0"}}, ":0"},
+        {{{"DISPLAY", ":2"}, {"QT_QPA_PLATFORM", "xcb"}}, ":2"},
+        {{{"QT_QPA_PLATFORM", "xcb:nograb"}}, ""},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, nullptr},
+        {{{"QT_QPA_PLATFORM", "xcb;wayland"}}, nullptr},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, nullptr},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, nullptr},
+        {{{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":1"}}, ":1"},
+    };
+    for (const auto& c : cases) {
+        const auto display = desktop::RequiredX11Display([&](const char* name) {
+            const auto it = c.env.find(name);
+            return it != c.env.end() ? it->second : std::string();
+        });
+        ASSERT_EQ(display.has_value(), c.display != nullptr) << (c.display ? c.display : "none");
+        if (display) {
+            EXPECT_EQ(*display, c.display);
+        }
+    }
+}
+
 TEST(Scaling, RectanglesCoverEveryPixelTheyTouchAndPointsComeBackIntoTheirPixel)
 {
     using desktop::ScaledRect;
