@@ -16,15 +16,12 @@
 #include <QToolButton>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
