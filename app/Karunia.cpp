@@ -1,7 +1,7 @@
 #include "Karunia.h"
 
-#include "Application.h"
 #include "Desktop.h"
+#include "Forms.h"
 #include "GraphicControls.h"
 #include "Unit1.h"
 #include "Unit2.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The title window, the program's main window.
 
-#include "Form.h"
+#include "Forms.h"
 
 class TForm1 : public TForm
 {

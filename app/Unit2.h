@@ -1,7 +1,7 @@
 #pragma once
 // The game menu.
 
-#include "Form.h"
+#include "Forms.h"
 
 class TForm2 : public TForm
 {

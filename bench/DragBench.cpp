@@ -3,7 +3,7 @@
 // median of 10 000 moves, beside the cost of filling the whole window surface once.
 //   build/bench/drag_bench [MOVES]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include "Application.h"
+#include "Forms.h"
 #include "Unit5.h"
 
 #include <QApplication>

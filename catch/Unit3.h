@@ -2,7 +2,7 @@
 // The catch-me game window.
 
 #include "CatchMe.h"
-#include "Form.h"
+#include "Forms.h"
 #include "Timer.h"
 
 class TForm3 : public TForm

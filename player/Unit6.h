@@ -4,7 +4,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
-#include "Form.h"
+#include "Forms.h"
 #include "ListBox.h"
 #include "MPlayer.h"
 

@@ -1,8 +1,8 @@
 #include "Unit4.h"
 
-#include "Application.h"
 #include "Art.h"
 #include "Dialogs.h"
+#include "Forms.h"
 #include "Pictures.h"
 #include "Rtl.h"
 #include "Unit6.h"

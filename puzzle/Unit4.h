@@ -3,7 +3,7 @@
 // board, shuffled, and slid back into place with the mouse.
 
 #include "Board.h"
-#include "Form.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
 

@@ -1,10 +1,10 @@
 #include "Unit5.h"
 
-#include "Application.h"
 #include "Art.h"
 #include "Buttons.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "Forms.h"
 #include "Rtl.h"
 #include "StdCtrls.h"
 #include "TangramArt.h"

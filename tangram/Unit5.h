@@ -4,7 +4,7 @@
 // and the hint.
 
 #include "Figures.h"
-#include "Form.h"
+#include "Forms.h"
 #include "Pieces.h"
 
 #include <array>

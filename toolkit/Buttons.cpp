@@ -1,7 +1,6 @@
 #include "Buttons.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
 #include "QtColor.h"
 #include "QtFont.h"
 
@@ -50,15 +49,11 @@ void TSpeedButton::Paint(QPainter& painter)
 TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, const QString& glyph)
     : QPushButton(&parent)
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    parent.PlaceControl(*this, QRect(left, top, width, height));
     const QImage picture = LoadPicture(glyph, true);
     if (!picture.isNull()) {
         setIcon(QIcon(QPixmap::fromImage(picture)));
-        setIconSize(picture.size() * InterfaceScale());
+        setIconSize(picture.size() * parent.Scale());
     }
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick && Application != nullptr) {
-            Application->Dispatch(OnClick);
-        }
-    });
+    connect(this, &QAbstractButton::clicked, this, [this] { DispatchEvent(OnClick); });
 }

@@ -1,7 +1,6 @@
 #include "ComCtrls.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
 #include "QtColor.h"
 
 #include <QKeyEvent>
@@ -59,7 +58,7 @@ TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
                      TTrackBarOrientation orientation)
     : QSlider(orientation == trVertical ? Qt::Vertical : Qt::Horizontal, &parent)
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    parent.PlaceControl(*this, QRect(left, top, width, height));
     auto* style = new TSlimThumbStyle;
     style->setParent(this);
     setStyle(style);
@@ -75,11 +74,7 @@ TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(clBtnFace));
     setPalette(colours);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        if (OnChange && Application != nullptr) {
-            Application->Dispatch(OnChange);
-        }
-    });
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { DispatchEvent(OnChange); });
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event)

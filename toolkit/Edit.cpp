@@ -1,14 +1,15 @@
 #include "Edit.h"
 
-#include "Form.h"
+#include "Forms.h"
 #include "QtColor.h"
 #include "QtFont.h"
 
 #include <QPalette>
 
-TEdit::TEdit(TForm& parent, int left, int top, int width, int height) : QLineEdit(&parent)
+TEdit::TEdit(TForm& parent, int left, int top, int width, int height)
+    : QLineEdit(&parent), parent_(parent)
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    parent.PlaceControl(*this, QRect(left, top, width, height));
     setAutoFillBackground(true);
     ApplyColours();
 }
@@ -31,7 +32,7 @@ void TEdit::SetColor(TColor color)
 void TEdit::SetFont(const TFont& font)
 {
     font_ = font;
-    setFont(TForm::ScaledFont(ToQtFont(font)));
+    setFont(parent_.ScaledFont(ToQtFont(font)));
     ApplyColours();
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void ApplyColours();
+    const TForm& parent_;
     TColor color_ = clWhite;
     TFont font_;
 };

@@ -1,7 +1,6 @@
 #include "GraphicControls.h"
 
 #include "FileNames.h"
-#include "Form.h"
 #include "QtColor.h"
 #include "QtFont.h"
 
@@ -79,26 +78,6 @@ QImage LoadPicture(const QString& resource, bool transparent)
         return keyedInPlace ? loaded : WithColorKey(loaded);
     }
     return loaded.convertToFormat(QImage::Format_RGB32);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    Invalidate();
-    bounds_ = Bounds(left, top, width, height);
-    Invalidate();
-}
-
-void TControl::SetVisible(bool visible)
-{
-    if (visible_ != visible) {
-        visible_ = visible;
-        Invalidate();
-    }
-}
-
-void TControl::Invalidate()
-{
-    owner_.InvalidateRect(bounds_);
 }
 
 void TImage::SetPicture(const QString& resource)

@@ -1,9 +1,8 @@
 #pragma once
-// Controls without a window of their own: they are drawn into their form's surface during a
-// repaint, so drawing on the canvas covers them and the next repaint brings them back.
+// The graphic controls that show a picture or a line of text, and the stored pictures.
 
 #include "Colors.h"
-#include "Types.h"
+#include "Controls.h"
 
 #include <QImage>
 #include <QString>
@@ -11,40 +10,6 @@
 #include <string>
 
 class QPainter;
-class TForm;
-
-class TControl
-{
-public:
-    explicit TControl(TForm& owner) : owner_(owner) {}
-    virtual ~TControl() = default;
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
-
-    void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const { return bounds_; }
-    int Left() const { return bounds_.Left; }
-    int Top() const { return bounds_.Top; }
-    int Width() const { return bounds_.Width(); }
-    int Height() const { return bounds_.Height(); }
-
-    bool Visible() const { return visible_; }
-    void SetVisible(bool visible);
-
-    // Drawn into the surface, clipped to the control's rectangle by the caller.
-    virtual void Paint(QPainter& painter) = 0;
-
-    // A left press and release inside the rectangle.
-    std::function<void()> OnClick;
-
-protected:
-    void Invalidate();
-    TForm& owner_;
-
-private:
-    TRect bounds_;
-    bool visible_ = true;
-};
 
 // A stored picture shown at its natural size from the control's top-left corner (or centred
 // in the control), cut at the control's edges. A transparent picture lets the form show

@@ -1,9 +1,8 @@
 #include "ListBox.h"
 
-#include "Application.h"
 #include "Errors.h"
 #include "FileNames.h"
-#include "Form.h"
+#include "Forms.h"
 #include "QtFont.h"
 
 #include <QAbstractListModel>
@@ -67,14 +66,15 @@ private:
 
 TListBox::TListBox(TForm& parent, int left, int top, int width, int height, const TFont& font,
                    int itemHeight)
-    : QListView(&parent), items_(new TListItems(this)), itemHeight_(itemHeight)
+    : QListView(&parent), items_(new TListItems(this)), itemHeight_(itemHeight),
+      scale_(parent.Scale())
 {
     setModel(items_);
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
-    setFont(TForm::ScaledFont(ToQtFont(font)));
+    parent.PlaceControl(*this, QRect(left, top, width, height));
+    setFont(parent.ScaledFont(ToQtFont(font)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight_, InterfaceScale()), this));
+    setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight_, scale_), this));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -146,7 +146,7 @@ void TListBox::paintEvent(QPaintEvent* event)
     }
     QPainter painter(viewport());
     // Shrunk with the list on a small screen.
-    const double scale = InterfaceScale();
+    const double scale = scale_;
     QFont note = font();
     note.setPixelSize(ScaledLength(kEmptyTextPixels, scale));
     painter.setFont(note);
@@ -239,7 +239,5 @@ void TListBox::KeepSelected(int before)
 
 void TListBox::Click()
 {
-    if (OnClick && Application != nullptr) {
-        Application->Dispatch(OnClick);
-    }
+    DispatchEvent(OnClick);
 }

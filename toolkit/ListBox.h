@@ -58,6 +58,7 @@ private:
     TListItems* items_;
     QString emptyText_;
     int itemHeight_;
+    double scale_;
     int rowAtPress_ = -1;
     bool leftHeld_ = false;
 };

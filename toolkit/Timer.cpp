@@ -1,15 +1,11 @@
 #include "Timer.h"
 
-#include "Application.h"
+#include "Forms.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (OnTimer && Application != nullptr) {
-            Application->Dispatch(OnTimer);
-        }
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { DispatchEvent(OnTimer); });
     Restart();
 }
 

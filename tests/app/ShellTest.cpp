@@ -1,6 +1,6 @@
-#include "Application.h"
 #include "Art.h"
 #include "Edit.h"
+#include "Forms.h"
 #include "Karunia.h"
 #include "ListBox.h"
 #include "ModalAnswer.h"

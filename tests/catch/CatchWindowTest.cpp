@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "Forms.h"
 #include "Karunia.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"

@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "BadFiles.h"
+#include "Forms.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"

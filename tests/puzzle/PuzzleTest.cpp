@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "BadFiles.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
 #include "Rtl.h"

@@ -1,7 +1,7 @@
 #include "Driver.h"
 
-#include "Application.h"
 #include "Buttons.h"
+#include "Forms.h"
 #include "Karunia.h"
 #include "MMSystem.h"
 #include "Places.h"

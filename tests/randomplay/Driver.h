@@ -2,9 +2,9 @@
 // Starts the whole program, sends it seeded random events, answers its dialogs, checks the
 // games after every event and restarts the program whenever it ends.
 
-#include "Application.h"
 #include "DialogAnswerer.h"
 #include "Event.h"
+#include "Forms.h"
 #include "Invariants.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "Event.h"
 
-#include "Form.h"
+#include "Forms.h"
 
 #include <QKeySequence>
 

@@ -1,8 +1,8 @@
 #include "Unit5.h"
 
-#include "Application.h"
 #include "Buttons.h"
 #include "Edit.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
 #include "Settle.h"

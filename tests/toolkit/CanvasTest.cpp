@@ -1,5 +1,4 @@
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 #include <set>

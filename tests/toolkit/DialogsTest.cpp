@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include "Application.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
-#include "Form.h"
-
-#include "Application.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "Forms.h"
+#include "MessageBox.h"
 #include "ModalAnswer.h"
 #include "Settle.h"
 #include "Timer.h"
@@ -278,7 +277,7 @@ TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
     ModalAnswer answer("OK");
     TMessageDialog dialog("box", "hi", TMessageDialog::Icon::None, {mbOK});
     const QPoint origin = form.mapToGlobal(QPoint(0, 0));
-    dialog.Run(origin.x() + 40, origin.y() + 30);
+    dialog.Run(application.Windows(), origin.x() + 40, origin.y() + 30);
     EXPECT_EQ(form.paints, before); // not inside the handler that showed it
     Settle();
     EXPECT_EQ(form.paints, before + 1);

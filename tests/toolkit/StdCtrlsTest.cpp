@@ -1,7 +1,6 @@
 #include "StdCtrls.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
 
 #include <QCoreApplication>
 #include <QTest>

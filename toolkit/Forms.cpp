@@ -1,18 +1,117 @@
-#include "Form.h"
+#include "Forms.h"
 
-#include "Application.h"
+#include "Colors.h"
 #include "Desktop.h"
+#include "MessageBox.h"
 #include "QtColor.h"
 #include "Rules.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+TApplication* Application = nullptr;
+
+void DispatchEvent(const std::function<void()>& handler)
+{
+    if (handler) {
+        Application->Dispatch(handler);
+    }
+}
+
+TApplication::TApplication(const std::string& exePath) : title_(ApplicationTitleFromPath(exePath))
+{
+    Application = this;
+    // Only Close on the main form ends the program; hidden windows never do.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
+}
+
+TApplication::~TApplication()
+{
+    // Later forms first, so a form's resources go before those it may use.
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        owned.form.reset();
+        owned.clearReference();
+    }
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+void TApplication::Initialize()
+{
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Garamond", "Liberation Serif");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
+}
+
+void TApplication::SetDesktop(const TDesktopFit& fit)
+{
+    if (formsAlive_ != 0) {
+        throw std::logic_error("The desktop fit is chosen before the first form");
+    }
+    desktop_ = fit;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
+{
+    forms_.push_back({std::move(form), std::move(clearReference)});
+}
+
+void TApplication::Run()
+{
+    if (terminated_ || MainForm() == nullptr) {
+        return;
+    }
+    Dispatch([this] { MainForm()->Show(); });
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    if (!running_) {
+        return; // Run sees the request and does not start the loop
+    }
+    // Queued, so the handler that asked runs to its end first; exit rather than quit, since
+    // quit would first ask every window to close, and ours only hide.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    RunErrorBox(title_, WithFullStop(message), windows_);
+}
 
 namespace {
 
@@ -62,25 +161,33 @@ QRect ToQRect(const TRect& r)
 constexpr Qt::WindowFlags kFrameHints =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+TApplication& RequiredApplication()
+{
+    if (Application == nullptr) {
+        throw std::logic_error("A form needs the application object");
+    }
+    return *Application;
+}
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | kFrameHints), Canvas(&canvas_),
+      application_(RequiredApplication()), fit_(application_.Desktop()),
       canvas_([this]() -> QImage& { return SurfaceImage(); },
               [this](const QRect& changed) { update(ToScreen(changed)); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
 {
-    setFixedSize(ScaledLength(clientWidth, InterfaceScale()),
-                 ScaledLength(clientHeight, InterfaceScale()));
+    setFixedSize(ScaledLength(clientWidth, fit_.Scale), ScaledLength(clientHeight, fit_.Scale));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    ++application_.formsAlive_;
 }
 
 TForm::~TForm()
 {
-    if (Application != nullptr) {
-        Application->Remove(this);
-    }
+    application_.Windows().Remove(this);
+    --application_.formsAlive_;
 }
 
 QImage& TForm::SurfaceImage()
@@ -109,7 +216,7 @@ void TForm::MakeSurface()
 bool TForm::PaintsStraight() const
 {
     // A shrunk window is painted from its design-sized picture, so that its lines keep.
-    return surface_.isNull() && InterfaceScale() == 1.0;
+    return surface_.isNull() && fit_.Scale == 1.0;
 }
 
 const QImage& TForm::Surface()
@@ -176,25 +283,25 @@ void TForm::SetPosition(TPosition position, int left, int top)
 
 QRect TForm::ToScreen(const QRect& clientRect) const
 {
-    return ScaledRect(clientRect, InterfaceScale());
+    return ScaledRect(clientRect, fit_.Scale);
 }
 
 QPoint TForm::ToClient(QPointF onScreen) const
 {
-    return UnscaledPoint(onScreen, InterfaceScale());
+    return UnscaledPoint(onScreen, fit_.Scale);
 }
 
-void TForm::PlaceControl(QWidget& control, const QRect& bounds)
+void TForm::PlaceControl(QWidget& control, const QRect& bounds) const
 {
-    control.setGeometry(ScaledRect(bounds, InterfaceScale()));
-    if (InterfaceScale() != 1.0) {
+    control.setGeometry(ScaledRect(bounds, fit_.Scale));
+    if (fit_.Scale != 1.0) {
         control.setFont(ScaledFont(control.font()));
     }
 }
 
-QFont TForm::ScaledFont(const QFont& font)
+QFont TForm::ScaledFont(const QFont& font) const
 {
-    const double scale = InterfaceScale();
+    const double scale = fit_.Scale;
     if (scale == 1.0) {
         return font;
     }
@@ -208,9 +315,9 @@ QFont TForm::ScaledFont(const QFont& font)
 void TForm::PlaceAtFirstShowing()
 {
     // Places are counted from the design's origin on the desktop, and so is the top-left limit.
-    const TDesktopFit fit = Application != nullptr ? Application->Desktop() : TDesktopFit{};
+    const TDesktopFit& fit = fit_;
     QPoint place = designedPlace_;
-    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    TForm* main = application_.MainForm();
     if (position_ == poMainFormCenter && main != nullptr) {
         // The main form centred on itself opens where it was designed.
         // Rounded, as a place was scaled: back to the very designed place where it stands.
@@ -230,7 +337,7 @@ void TForm::Show()
         PlaceAtFirstShowing();
         shownBefore_ = true;
     }
-    if (wasHidden && Application != nullptr && Application->MainForm() != this) {
+    if (wasHidden && application_.MainForm() != this) {
         KeepOutOfTaskbar(*this);
     }
     if (isMinimized()) {
@@ -239,18 +346,30 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
-    if (Application != nullptr) {
-        Application->Raise(this);
-    }
+    application_.Windows().Raise(this, Uncovered());
     if (wasHidden) {
         Invalidate();
     }
 }
 
+TWindowStack::Uncovered TForm::Uncovered()
+{
+    return [this](const QRegion& onScreen) { InvalidateScreenRegion(onScreen); };
+}
+
+void TForm::Activated()
+{
+    if (application_.MainForm() == this) {
+        application_.Windows().RaiseAllAbove(this, Uncovered());
+    } else {
+        application_.Windows().Raise(this, Uncovered());
+    }
+}
+
 void TForm::Close()
 {
-    if (Application != nullptr && Application->MainForm() == this) {
-        Application->Terminate();
+    if (application_.MainForm() == this) {
+        application_.Terminate();
         return;
     }
     hide();
@@ -283,7 +402,7 @@ void TForm::InvalidateScreenRegion(const QRegion& screenRegion)
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (const QRect& onScreen : screenRegion.translated(-origin)) {
-        const QRect r = UnscaledRect(onScreen, InterfaceScale());
+        const QRect r = UnscaledRect(onScreen, fit_.Scale);
         InvalidateRect(Bounds(r.x(), r.y(), r.width(), r.height()));
     }
 }
@@ -338,7 +457,7 @@ bool TForm::PaintStraight(const QRegion& region)
 void TForm::RunPaintHandler(const QRegion& region)
 {
     canvas_.SetClip(region);
-    Application->Dispatch([this] { FormPaint(); });
+    application_.Dispatch([this] { FormPaint(); });
     canvas_.SetClip(std::nullopt);
 }
 
@@ -358,12 +477,8 @@ bool TForm::event(QEvent* event)
         Update();
         return true;
     }
-    if (event->type() == QEvent::WindowActivate && Application != nullptr) {
-        if (Application->MainForm() == this) {
-            Application->RaiseAboveMainForm();
-        } else {
-            Application->Raise(this);
-        }
+    if (event->type() == QEvent::WindowActivate) {
+        Activated();
     }
     return QWidget::event(event);
 }
@@ -382,7 +497,7 @@ void TForm::paintEvent(QPaintEvent* event)
         DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
     }
     QPainter painter(this);
-    const double scale = InterfaceScale();
+    const double scale = fit_.Scale;
     if (scale == 1.0) {
         for (const QRect& r : event->region()) {
             painter.drawImage(r, surface_, r);
@@ -414,7 +529,7 @@ TControl* TForm::ControlAt(QPoint point) const
 bool TForm::OverFreeArea(QPoint point) const
 {
     return QRect(0, 0, clientWidth_, clientHeight_).contains(point) &&
-           ControlAt(point) == nullptr && childAt(ScaledPoint(point, InterfaceScale())) == nullptr;
+           ControlAt(point) == nullptr && childAt(ScaledPoint(point, fit_.Scale)) == nullptr;
 }
 
 void TForm::mousePressEvent(QMouseEvent* event)
@@ -444,7 +559,7 @@ void TForm::mousePressEvent(QMouseEvent* event)
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift =
         ToShift(*event) | (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
-    Application->Dispatch([&] { FormMouseDown(button, shift, at.x(), at.y()); });
+    application_.Dispatch([&] { FormMouseDown(button, shift, at.x(), at.y()); });
 }
 
 void TForm::mouseDoubleClickEvent(QMouseEvent* event)
@@ -465,7 +580,7 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const TShiftState shift = ToShift(*event);
-    Application->Dispatch([&] { FormMouseMove(shift, at.x(), at.y()); });
+    application_.Dispatch([&] { FormMouseMove(shift, at.x(), at.y()); });
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
@@ -483,7 +598,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
         pressedControl_ = nullptr;
         if (event->button() == Qt::LeftButton && control->Visible() &&
             control->BoundsRect().Contains({at.x(), at.y()}) && control->OnClick) {
-            Application->Dispatch(control->OnClick);
+            application_.Dispatch(control->OnClick);
         }
         return;
     }
@@ -494,14 +609,14 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
     }
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift = ToShift(*event);
-    Application->Dispatch([&] { FormMouseUp(button, shift, at.x(), at.y()); });
+    application_.Dispatch([&] { FormMouseUp(button, shift, at.x(), at.y()); });
 }
 
 void TForm::closeEvent(QCloseEvent* event)
 {
     // The close box does what Close does; the main form's close ends the program instead.
     event->ignore();
-    Application->Dispatch([this] { Close(); });
+    application_.Dispatch([this] { Close(); });
 }
 
 void TForm::hideEvent(QHideEvent* event)
@@ -509,17 +624,17 @@ void TForm::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     pressedControl_ = nullptr;
     formButtons_ = Qt::NoButton;
-    if (Application != nullptr && !event->spontaneous()) {
-        Application->Uncover(this, frameGeometry());
+    if (!event->spontaneous()) {
+        application_.Windows().Uncover(this, frameGeometry());
     }
 }
 
 void TForm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (Application != nullptr && isVisible()) {
+    if (isVisible()) {
         const QRect now = frameGeometry();
         const QRect before = now.translated(event->oldPos() - event->pos());
-        Application->Uncover(this, QRegion(before).subtracted(now));
+        application_.Windows().Uncover(this, QRegion(before).subtracted(now));
     }
 }
