@@ -2,8 +2,8 @@
 // The catch-me game window.
 
 #include "CatchMe.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
-#include "Timer.h"
 
 class TForm3 : public TForm
 {

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FuzzInput.h"
 #include "Graphics.h"
+#include "QtAccess.h"
 
 #include <cstddef>
 #include <cstdint>

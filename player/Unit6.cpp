@@ -3,8 +3,8 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileNames.h"
-#include "FindFile.h"
 #include "MMSystem.h"
+#include "SysUtils.h"
 #include "Volume.h"
 
 #include <utility>
@@ -39,8 +39,8 @@ TSpeedButton* MakeButton(TSpeedButton* button)
 TForm6::TForm6()
     : TForm(317, 220), mediaPlayer_(std::make_unique<TMediaPlayer>()),
       Label1(MakeLabel(Add<TLabel>())), SpeedButton2(MakeButton(Add<TSpeedButton>())),
-      ListBox1(new TListBox(*this, 16, 56, 265, 113, kListFont, 13)),
-      TrackBar1(new TTrackBar(*this, 296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
+      ListBox1(Add<TListBox>(16, 56, 265, 113, kListFont, 13)),
+      TrackBar1(Add<TTrackBar>(296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
 {
     SetCaption("mp3");
     SetColor(clFuchsia);

@@ -5,8 +5,8 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Forms.h"
-#include "ListBox.h"
 #include "MPlayer.h"
+#include "StdCtrls.h"
 
 #include <memory>
 #include <string>

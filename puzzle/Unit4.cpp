@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "Pictures.h"
 #include "Rtl.h"
-#include "Unit6.h"
 
 #include <memory>
 
@@ -86,8 +85,8 @@ TForm4::TForm4() : TForm(1028, 729)
     int number = 1;
     for (const Choice& c : kChoices) {
         // The caption does not fit in the width: only the mark shows.
-        auto* button = new TRadioButton(*this, c.left, c.top, 17, 25, clRed,
-                                        "RadioButton" + std::to_string(number++));
+        auto* button = Add<TRadioButton>(c.left, c.top, 17, 25, clRed,
+                                         "RadioButton" + std::to_string(number++));
         button->OnClick = [this, handler = c.handler] { (this->*handler)(); };
         this->*c.button = button;
     }
@@ -239,7 +238,7 @@ void TForm4::Image13Click()
 
 void TForm4::Image14Click()
 {
-    Form6->Show();
+    Application->MusicForm()->Show();
 }
 
 bool IsSolved()

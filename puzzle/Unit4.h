@@ -3,6 +3,7 @@
 // board, shuffled, and slid back into place with the mouse.
 
 #include "Board.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "StdCtrls.h"

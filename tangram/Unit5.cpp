@@ -3,14 +3,11 @@
 #include "Art.h"
 #include "Buttons.h"
 #include "Dialogs.h"
-#include "Edit.h"
 #include "Forms.h"
 #include "Rtl.h"
 #include "StdCtrls.h"
 #include "TangramArt.h"
-#include "Unit6.h"
 
-#include <QRegion>
 #include <string>
 
 TForm5* Form5 = nullptr;
@@ -199,8 +196,8 @@ TForm5::TForm5() : TForm(1024, 729)
     SetCursor(crHandPoint);
     SetPosition(poMainFormCenter);
 
-    Edit2 = new TEdit(*this, 40, 16, 521, 41);
-    Edit1 = new TEdit(*this, 664, 16, 329, 41);
+    Edit2 = Add<TEdit>(40, 16, 521, 41);
+    Edit1 = Add<TEdit>(664, 16, 329, 41);
     for (TEdit* edit : {Edit1, Edit2}) {
         edit->SetBorder(false);
         edit->SetColor(clBackground);
@@ -209,7 +206,7 @@ TForm5::TForm5() : TForm(1024, 729)
     }
     Edit1->SetText("Edit1");
     Edit2->SetText("Edit2");
-    Edit2->setCursor(Qt::PointingHandCursor);
+    Edit2->SetCursor(crHandPoint);
 
     Image5 = AddImage(632, 528, 281, 81, art::NewGamePicture, true);
     Image5->OnClick = [this] { Image5Click(); };
@@ -219,23 +216,24 @@ TForm5::TForm5() : TForm(1024, 729)
 
     for (int figure = 1; figure <= FigureCount; ++figure) {
         const TPoint at = RadioButtonPlaces[static_cast<std::size_t>(figure - 1)];
-        auto* button = new TRadioButton(*this, at.X, at.Y, 17, 17, clGreen,
-                                        "RadioButton" + std::to_string(figure));
+        auto* button =
+            Add<TRadioButton>(at.X, at.Y, 17, 17, clGreen, "RadioButton" + std::to_string(figure));
         button->OnClick = [this, figure] { RadioButtonClick(figure); };
         RadioButtons[static_cast<std::size_t>(figure - 1)] = button;
     }
 
-    BitBtn1 = new TBitBtn(*this, 128, 628, 241, 57, art::ReadyPicture);
+    BitBtn1 = Add<TBitBtn>(128, 628, 241, 57, art::ReadyPicture);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    BitBtn2 = new TBitBtn(*this, 64, 560, 177, 65, art::HintPicture);
+    BitBtn2 = Add<TBitBtn>(64, 560, 177, 65, art::HintPicture);
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    BitBtn3 = new TBitBtn(*this, 260, 568, 149, 49, art::BackPicture);
+    BitBtn3 = Add<TBitBtn>(260, 568, 149, 49, art::BackPicture);
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
 
     Image3 = AddImage(768, 636, 225, 57, art::ExitPictureOnTangram, true);
     Image3->OnClick = [this] { Image3Click(); };
     Image4 = AddImage(512, 640, 225, 65, art::MusicPictureOnTangram, true);
     Image4->OnClick = [this] { Image4Click(); };
+    OnHide = [this] { dealtLayoutToShow_ = false; };
 }
 
 void TForm5::FormPaint()
@@ -250,17 +248,10 @@ void TForm5::FormPaint()
     DrawLayout();
     DrawBaseStrip();
     // Shown only here, a new layout would leave the old pieces in view everywhere else.
-    const auto& clip = Canvas->Clip();
-    if (deal && clip && !(QRegion(rect()) - *clip).isEmpty()) {
+    if (deal && !PaintCoversClient()) {
         dealtLayoutToShow_ = true;
         Invalidate();
     }
-}
-
-void TForm5::hideEvent(QHideEvent* event)
-{
-    dealtLayoutToShow_ = false;
-    TForm::hideEvent(event);
 }
 
 void TForm5::FormMouseDown(TMouseButton button, TShiftState, int x, int y)
@@ -363,7 +354,7 @@ void TForm5::Image3Click()
 
 void TForm5::Image4Click()
 {
-    Form6->Show();
+    Application->MusicForm()->Show();
 }
 
 void TForm5::Image5Click()

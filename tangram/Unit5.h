@@ -3,6 +3,7 @@
 // the colour under the mouse, turned and dragged; the twelve figures to choose from, the check
 // and the hint.
 
+#include "ExtCtrls.h"
 #include "Figures.h"
 #include "Forms.h"
 #include "Pieces.h"
@@ -56,9 +57,6 @@ public:
     void Image3Click();
     void Image4Click();
     void Image5Click();
-
-protected:
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // A layout dealt by a repaint of part of the window waits for a repaint of all of it.

@@ -1,7 +1,9 @@
 #include "Dialogs.h"
 
 #include "Forms.h"
-#include "MessageBox.h"
+#include "qt/Desktop.h"
+#include "qt/MessageBox.h"
+#include "qt/QtTypes.h"
 
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace {
 QPoint OnScreen(int x, int y)
 {
     const TDesktopFit& fit = Application->Desktop();
-    return fit.Origin + ScaledPoint(QPoint(x, y), fit.Scale);
+    return ToQPoint(fit.Origin) + ScaledPoint(QPoint(x, y), fit.Scale);
 }
 
 TModalResult RunBox(TMessageDialog& dialog, int x = -1, int y = -1)

@@ -1,40 +1,61 @@
 #include "Forms.h"
 
 #include "Colors.h"
-#include "Desktop.h"
-#include "MessageBox.h"
-#include "QtColor.h"
+#include "ExtCtrls.h"
 #include "Rules.h"
+#include "StdCtrls.h"
+#include "qt/Access.h"
+#include "qt/Desktop.h"
+#include "qt/FormWindow.h"
+#include "qt/MessageBox.h"
+#include "qt/Pictures.h"
+#include "qt/QtTypes.h"
+#include "qt/WindowStack.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 TApplication* Application = nullptr;
 
-void DispatchEvent(const std::function<void()>& handler)
+// The windowing system when the application starts it, with the command line it was given.
+struct TApplication::TPlatform
 {
-    if (handler) {
-        Application->Dispatch(handler);
+    explicit TPlatform(const std::string& name) : name_(name), argv_{name_.data(), nullptr}
+    {
+        PreferPlatform();
+        qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     }
-}
 
-TApplication::TApplication(const std::string& exePath) : title_(ApplicationTitleFromPath(exePath))
+private:
+    std::string name_;
+    int argc_ = 1;
+    std::array<char*, 2> argv_;
+    std::unique_ptr<QApplication> qt_;
+};
+
+TApplication::TApplication(const std::string& exePath)
+    : exePath_(exePath), title_(ApplicationTitleFromPath(exePath)),
+      windows_(std::make_unique<TWindowStack>())
 {
     Application = this;
     // Only Close on the main form ends the program; hidden windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setQuitLockEnabled(false);
+    SetDispatchPoint([this](const std::function<void()>& handler) { Dispatch(handler); });
 }
 
 TApplication::~TApplication()
@@ -48,11 +69,39 @@ TApplication::~TApplication()
     }
     if (Application == this) {
         Application = nullptr;
+        SetDispatchPoint({});
     }
+}
+
+void TApplication::SetIcon(std::vector<std::string> pictures)
+{
+    icon_ = std::move(pictures);
+}
+
+void TApplication::SetDesignExtent(desktop::TExtent extent)
+{
+    designExtent_ = extent;
 }
 
 void TApplication::Initialize()
 {
+    if (QCoreApplication::instance() == nullptr) {
+        // The program reads no command line, so Qt gets only its name: options such as
+        // -reverse, -style or -platform change nothing.
+        platform_ = std::make_unique<TPlatform>(exePath_.empty() ? "karunia" : exePath_);
+        QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
+    }
+    if (!icon_.empty()) {
+        // Window managers and docks draw this in the title bar, taskbar and window switcher.
+        QIcon icon;
+        for (const std::string& picture : icon_) {
+            icon.addPixmap(QPixmap::fromImage(StoredPicture(QString::fromStdString(picture))));
+        }
+        QGuiApplication::setWindowIcon(icon);
+    }
+    if (designExtent_) {
+        SetDesktop(FitDesktop(*designExtent_));
+    }
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Garamond", "Liberation Serif");
@@ -110,7 +159,7 @@ void TApplication::Dispatch(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::string& message)
 {
-    RunErrorBox(title_, WithFullStop(message), windows_);
+    RunErrorBox(title_, WithFullStop(message), *windows_);
 }
 
 namespace {
@@ -152,11 +201,6 @@ TShiftState ToShift(const QMouseEvent& event)
     return shift;
 }
 
-QRect ToQRect(const TRect& r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
-
 // A title and a close box only; the size is fixed.
 constexpr Qt::WindowFlags kFrameHints =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -172,59 +216,31 @@ TApplication& RequiredApplication()
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Window | kFrameHints), Canvas(&canvas_),
-      application_(RequiredApplication()), fit_(application_.Desktop()),
-      canvas_([this]() -> QImage& { return SurfaceImage(); },
-              [this](const QRect& changed) { update(ToScreen(changed)); }),
-      clientWidth_(clientWidth), clientHeight_(clientHeight)
+    : Canvas(&canvas_), application_(RequiredApplication()), fit_(application_.Desktop()),
+      clientWidth_(clientWidth), clientHeight_(clientHeight),
+      window_(std::make_unique<TFormWindow>(*this)), canvas_(*window_)
 {
-    setFixedSize(ScaledLength(clientWidth, fit_.Scale), ScaledLength(clientHeight, fit_.Scale));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
+    SetWindow(*window_, fit_.Scale,
+              [this](const TRect& rect) { window_->AddInvalid(ToQRect(rect)); });
     ++application_.formsAlive_;
 }
 
 TForm::~TForm()
 {
-    application_.Windows().Remove(this);
+    components_.clear();
+    application_.Windows().Remove(window_.get());
     --application_.formsAlive_;
 }
 
-QImage& TForm::SurfaceImage()
+void TForm::Own(std::unique_ptr<TComponent> component)
 {
-    if (surface_.isNull()) {
-        MakeSurface();
+    if (auto* control = dynamic_cast<TControl*>(component.get())) {
+        controls_.push_back(control);
     }
-    return surface_;
+    components_.push_back(std::move(component));
 }
 
-// Made when something first draws on the canvas or reads it. Until then a form paints straight
-// into its window, which saves a picture the size of the window beside Qt's own.
-void TForm::MakeSurface()
-{
-    surface_ = QImage(clientWidth_, clientHeight_, QImage::Format_RGB32);
-    surface_.fill(ToQColor(color_));
-    // What the window shows, so that drawing goes on from there. A straight paint in progress
-    // paints the new surface afresh itself once its paint handler has returned.
-    if (isVisible() && !paintingStraight_) {
-        const std::optional<QRegion> clip = canvas_.Clip();
-        DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
-        canvas_.SetClip(clip);
-    }
-}
-
-bool TForm::PaintsStraight() const
-{
-    // A shrunk window is painted from its design-sized picture, so that its lines keep.
-    return surface_.isNull() && fit_.Scale == 1.0;
-}
-
-const QImage& TForm::Surface()
-{
-    return SurfaceImage();
-}
-
-TImage* TForm::AddImage(int left, int top, int width, int height, const QString& picture,
+TImage* TForm::AddImage(int left, int top, int width, int height, const std::string& picture,
                         bool transparent)
 {
     auto* image = Add<TImage>();
@@ -244,14 +260,33 @@ TLabel* TForm::AddLabel(int left, int top, const TFont& font, const std::string&
     return label;
 }
 
+void TForm::Show()
+{
+    window_->ShowForm();
+}
+
+void TForm::Close()
+{
+    if (application_.MainForm() == this) {
+        application_.Terminate();
+        return;
+    }
+    window_->hide();
+}
+
+bool TForm::Visible() const
+{
+    return window_->isVisible();
+}
+
 void TForm::SetCaption(const std::string& caption)
 {
-    setWindowTitle(QString::fromStdString(caption));
+    window_->setWindowTitle(QString::fromStdString(caption));
 }
 
 std::string TForm::Caption() const
 {
-    return windowTitle().toStdString();
+    return window_->windowTitle().toStdString();
 }
 
 void TForm::SetColor(TColor color)
@@ -262,82 +297,130 @@ void TForm::SetColor(TColor color)
 
 void TForm::SetCursor(TCursor cursor)
 {
-    switch (cursor) {
-    case crHandPoint:
-        setCursor(Qt::PointingHandCursor);
-        break;
-    case crCross:
-        setCursor(Qt::CrossCursor);
-        break;
-    case crDefault:
-        unsetCursor();
-        break;
-    }
+    SetCursorShape(*window_, cursor);
 }
 
 void TForm::SetPosition(TPosition position, int left, int top)
 {
+    window_->SetPlace(position, QPoint(left, top));
+}
+
+void TForm::Invalidate()
+{
+    InvalidateRect(Rect(0, 0, clientWidth_, clientHeight_));
+}
+
+void TForm::Update()
+{
+    window_->Update();
+}
+
+bool TForm::PaintCoversClient() const
+{
+    return window_->PaintCoversClient();
+}
+
+bool TForm::HasSurface() const
+{
+    return window_->HasSurface();
+}
+
+TFormWindow::TFormWindow(TForm& form)
+    : QWidget(nullptr, Qt::Window | kFrameHints), form_(form), scale_(form.fit_.Scale),
+      clientWidth_(form.clientWidth_), clientHeight_(form.clientHeight_)
+{
+    setFixedSize(ScaledLength(clientWidth_, scale_), ScaledLength(clientHeight_, scale_));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TFormWindow::Changed(const QRect& drawn)
+{
+    update(ToScreen(drawn));
+}
+
+bool TFormWindow::PaintCoversClient() const
+{
+    return !Clip || (QRegion(0, 0, clientWidth_, clientHeight_) - *Clip).isEmpty();
+}
+
+QImage& TFormWindow::Picture()
+{
+    if (surface_.isNull()) {
+        MakeSurface();
+    }
+    return surface_;
+}
+
+// Made when something first draws on the canvas or reads it. Until then a form paints straight
+// into its window, which saves a picture the size of the window beside Qt's own.
+void TFormWindow::MakeSurface()
+{
+    surface_ = QImage(clientWidth_, clientHeight_, QImage::Format_RGB32);
+    surface_.fill(ToQColor(form_.color_));
+    // What the window shows, so that drawing goes on from there. A straight paint in progress
+    // paints the new surface afresh itself once its paint handler has returned.
+    if (isVisible() && !paintingStraight_) {
+        const std::optional<QRegion> clip = Clip;
+        DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
+        Clip = clip;
+    }
+}
+
+bool TFormWindow::PaintsStraight() const
+{
+    // A shrunk window is painted from its design-sized picture, so that its lines keep.
+    return surface_.isNull() && scale_ == 1.0;
+}
+
+const QImage& TFormWindow::Surface()
+{
+    return Picture();
+}
+
+void TFormWindow::SetPlace(TPosition position, QPoint designed)
+{
     position_ = position;
-    designedPlace_ = QPoint(left, top);
+    designedPlace_ = designed;
 }
 
-QRect TForm::ToScreen(const QRect& clientRect) const
+QRect TFormWindow::ToScreen(const QRect& clientRect) const
 {
-    return ScaledRect(clientRect, fit_.Scale);
+    return ScaledRect(clientRect, scale_);
 }
 
-QPoint TForm::ToClient(QPointF onScreen) const
+QPoint TFormWindow::ToClient(QPointF onScreen) const
 {
-    return UnscaledPoint(onScreen, fit_.Scale);
+    return UnscaledPoint(onScreen, scale_);
 }
 
-void TForm::PlaceControl(QWidget& control, const QRect& bounds) const
-{
-    control.setGeometry(ScaledRect(bounds, fit_.Scale));
-    if (fit_.Scale != 1.0) {
-        control.setFont(ScaledFont(control.font()));
-    }
-}
-
-QFont TForm::ScaledFont(const QFont& font) const
-{
-    const double scale = fit_.Scale;
-    if (scale == 1.0) {
-        return font;
-    }
-    QFont scaled = font;
-    // Rounded down: letters a little smaller than their box never push text out of it.
-    scaled.setPixelSize(
-        std::max(1, static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale))));
-    return scaled;
-}
-
-void TForm::PlaceAtFirstShowing()
+void TFormWindow::PlaceAtFirstShowing()
 {
     // Places are counted from the design's origin on the desktop, and so is the top-left limit.
-    const TDesktopFit& fit = fit_;
+    const TDesktopFit& fit = form_.fit_;
+    const QPoint origin = ToQPoint(fit.Origin);
     QPoint place = designedPlace_;
-    TForm* main = application_.MainForm();
+    TForm* main = form_.application_.MainForm();
     if (position_ == poMainFormCenter && main != nullptr) {
         // The main form centred on itself opens where it was designed.
         // Rounded, as a place was scaled: back to the very designed place where it stands.
-        const QPointF mainOnScreen = QPointF(main->pos() - fit.Origin) / fit.Scale;
-        const QPoint mainPlace = main == this ? designedPlace_ : mainOnScreen.toPoint();
+        const QPointF mainOnScreen = QPointF(main->window_->pos() - origin) / fit.Scale;
+        const QPoint mainPlace = main == &form_ ? designedPlace_ : mainOnScreen.toPoint();
         const TPoint p = CentredOnMain({mainPlace.x(), mainPlace.y()}, main->ClientWidth(),
                                        main->ClientHeight(), clientWidth_, clientHeight_);
         place = QPoint(p.X, p.Y);
     }
-    move(fit.Origin + ScaledPoint(place, fit.Scale));
+    move(origin + ScaledPoint(place, fit.Scale));
 }
 
-void TForm::Show()
+void TFormWindow::ShowForm()
 {
     const bool wasHidden = !isVisible();
     if (!shownBefore_) {
         PlaceAtFirstShowing();
         shownBefore_ = true;
     }
-    if (wasHidden && application_.MainForm() != this) {
+    if (wasHidden && form_.application_.MainForm() != &form_) {
         KeepOutOfTaskbar(*this);
     }
     if (isMinimized()) {
@@ -346,43 +429,33 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
-    application_.Windows().Raise(this, Uncovered());
+    Windows().Raise(this, Uncovered());
     if (wasHidden) {
-        Invalidate();
+        AddInvalid(QRect(0, 0, clientWidth_, clientHeight_));
     }
 }
 
-TWindowStack::Uncovered TForm::Uncovered()
+TWindowStack::Uncovered TFormWindow::Uncovered()
 {
     return [this](const QRegion& onScreen) { InvalidateScreenRegion(onScreen); };
 }
 
-void TForm::Activated()
+void TFormWindow::Activated()
 {
-    if (application_.MainForm() == this) {
-        application_.Windows().RaiseAllAbove(this, Uncovered());
+    if (form_.application_.MainForm() == &form_) {
+        Windows().RaiseAllAbove(this, Uncovered());
     } else {
-        application_.Windows().Raise(this, Uncovered());
+        Windows().Raise(this, Uncovered());
     }
 }
 
-void TForm::Close()
-{
-    if (application_.MainForm() == this) {
-        application_.Terminate();
-        return;
-    }
-    hide();
-}
-
-void TForm::InvalidateRect(const TRect& rect)
+void TFormWindow::AddInvalid(const QRect& clientRect)
 {
     // A hidden form paints nothing; showing it again repaints all of it.
     if (!isVisible()) {
         return;
     }
-    const QRegion part =
-        QRegion(ToQRect(rect)).intersected(QRect(0, 0, clientWidth_, clientHeight_));
+    const QRegion part = QRegion(clientRect).intersected(QRect(0, 0, clientWidth_, clientHeight_));
     if (part.isEmpty()) {
         return;
     }
@@ -393,21 +466,15 @@ void TForm::InvalidateRect(const TRect& rect)
     }
 }
 
-void TForm::Invalidate()
-{
-    InvalidateRect(Rect(0, 0, clientWidth_, clientHeight_));
-}
-
-void TForm::InvalidateScreenRegion(const QRegion& screenRegion)
+void TFormWindow::InvalidateScreenRegion(const QRegion& screenRegion)
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (const QRect& onScreen : screenRegion.translated(-origin)) {
-        const QRect r = UnscaledRect(onScreen, fit_.Scale);
-        InvalidateRect(Bounds(r.x(), r.y(), r.width(), r.height()));
+        AddInvalid(UnscaledRect(onScreen, scale_));
     }
 }
 
-void TForm::Update()
+void TFormWindow::Update()
 {
     repaintPosted_ = false;
     if (invalid_.isEmpty()) {
@@ -425,24 +492,24 @@ void TForm::Update()
     update(onScreen);
 }
 
-void TForm::DrawIntoSurface(const QRegion& region)
+void TFormWindow::DrawIntoSurface(const QRegion& region)
 {
-    QImage& surface = SurfaceImage();
+    QImage& surface = Picture();
     {
         QPainter painter(&surface);
         painter.setClipRegion(region);
-        painter.fillRect(surface.rect(), ToQColor(color_));
+        painter.fillRect(surface.rect(), ToQColor(form_.color_));
     }
     RunPaintHandler(region);
-    QPainter painter(&surface);
+    TPainter painter(&surface);
     PaintControls(painter, region);
 }
 
-bool TForm::PaintStraight(const QRegion& region)
+bool TFormWindow::PaintStraight(const QRegion& region)
 {
-    QPainter painter(this);
+    TPainter painter(this);
     painter.setClipRegion(region);
-    painter.fillRect(rect(), ToQColor(color_));
+    painter.fillRect(rect(), ToQColor(form_.color_));
     paintingStraight_ = true;
     RunPaintHandler(region);
     paintingStraight_ = false;
@@ -454,24 +521,24 @@ bool TForm::PaintStraight(const QRegion& region)
     return true;
 }
 
-void TForm::RunPaintHandler(const QRegion& region)
+void TFormWindow::RunPaintHandler(const QRegion& region)
 {
-    canvas_.SetClip(region);
-    application_.Dispatch([this] { FormPaint(); });
-    canvas_.SetClip(std::nullopt);
+    Clip = region;
+    form_.application_.Dispatch([this] { form_.FormPaint(); });
+    Clip = std::nullopt;
 }
 
-void TForm::PaintControls(QPainter& painter, const QRegion& region) const
+void TFormWindow::PaintControls(TPainter& painter, const QRegion& region) const
 {
     painter.setClipRegion(region);
-    for (const auto& control : controls_) {
+    for (TControl* control : form_.controls_) {
         if (control->Visible() && region.intersects(ToQRect(control->BoundsRect()))) {
             control->Paint(painter);
         }
     }
 }
 
-bool TForm::event(QEvent* event)
+bool TFormWindow::event(QEvent* event)
 {
     if (event->type() == kRepaintEvent) {
         Update();
@@ -483,7 +550,7 @@ bool TForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void TForm::paintEvent(QPaintEvent* event)
+void TFormWindow::paintEvent(QPaintEvent* event)
 {
     // Qt asks to paint: a repaint that is due runs first, so the screen never
     // shows a surface that is about to change (no flash of bare colour at the first showing).
@@ -497,7 +564,7 @@ void TForm::paintEvent(QPaintEvent* event)
         DrawIntoSurface(QRect(0, 0, clientWidth_, clientHeight_));
     }
     QPainter painter(this);
-    const double scale = fit_.Scale;
+    const double scale = scale_;
     if (scale == 1.0) {
         for (const QRect& r : event->region()) {
             painter.drawImage(r, surface_, r);
@@ -516,23 +583,23 @@ void TForm::paintEvent(QPaintEvent* event)
     }
 }
 
-TControl* TForm::ControlAt(QPoint point) const
+TControl* TFormWindow::ControlAt(QPoint point) const
 {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    for (auto it = form_.controls_.rbegin(); it != form_.controls_.rend(); ++it) {
         if ((*it)->Visible() && (*it)->BoundsRect().Contains({point.x(), point.y()})) {
-            return it->get();
+            return *it;
         }
     }
     return nullptr;
 }
 
-bool TForm::OverFreeArea(QPoint point) const
+bool TFormWindow::OverFreeArea(QPoint point) const
 {
     return QRect(0, 0, clientWidth_, clientHeight_).contains(point) &&
-           ControlAt(point) == nullptr && childAt(ScaledPoint(point, fit_.Scale)) == nullptr;
+           ControlAt(point) == nullptr && childAt(ScaledPoint(point, scale_)) == nullptr;
 }
 
-void TForm::mousePressEvent(QMouseEvent* event)
+void TFormWindow::mousePressEvent(QMouseEvent* event)
 {
     if (!IsKnownButton(event->button())) {
         event->accept();
@@ -559,16 +626,16 @@ void TForm::mousePressEvent(QMouseEvent* event)
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift =
         ToShift(*event) | (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
-    application_.Dispatch([&] { FormMouseDown(button, shift, at.x(), at.y()); });
+    form_.application_.Dispatch([&] { form_.FormMouseDown(button, shift, at.x(), at.y()); });
 }
 
-void TForm::mouseDoubleClickEvent(QMouseEvent* event)
+void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A second quick press is still a press.
     mousePressEvent(event);
 }
 
-void TForm::mouseMoveEvent(QMouseEvent* event)
+void TFormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = ToClient(event->position());
     if (pressedControl_ != nullptr) {
@@ -580,10 +647,10 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const TShiftState shift = ToShift(*event);
-    application_.Dispatch([&] { FormMouseMove(shift, at.x(), at.y()); });
+    form_.application_.Dispatch([&] { form_.FormMouseMove(shift, at.x(), at.y()); });
 }
 
-void TForm::mouseReleaseEvent(QMouseEvent* event)
+void TFormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!IsKnownButton(event->button())) {
         event->accept();
@@ -598,7 +665,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
         pressedControl_ = nullptr;
         if (event->button() == Qt::LeftButton && control->Visible() &&
             control->BoundsRect().Contains({at.x(), at.y()}) && control->OnClick) {
-            application_.Dispatch(control->OnClick);
+            form_.application_.Dispatch(control->OnClick);
         }
         return;
     }
@@ -609,32 +676,35 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
     }
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift = ToShift(*event);
-    application_.Dispatch([&] { FormMouseUp(button, shift, at.x(), at.y()); });
+    form_.application_.Dispatch([&] { form_.FormMouseUp(button, shift, at.x(), at.y()); });
 }
 
-void TForm::closeEvent(QCloseEvent* event)
+void TFormWindow::closeEvent(QCloseEvent* event)
 {
     // The close box does what Close does; the main form's close ends the program instead.
     event->ignore();
-    application_.Dispatch([this] { Close(); });
+    form_.application_.Dispatch([this] { form_.Close(); });
 }
 
-void TForm::hideEvent(QHideEvent* event)
+void TFormWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     pressedControl_ = nullptr;
     formButtons_ = Qt::NoButton;
     if (!event->spontaneous()) {
-        application_.Windows().Uncover(this, frameGeometry());
+        Windows().Uncover(this, frameGeometry());
+    }
+    if (form_.OnHide) {
+        form_.application_.Dispatch(form_.OnHide);
     }
 }
 
-void TForm::moveEvent(QMoveEvent* event)
+void TFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (isVisible()) {
         const QRect now = frameGeometry();
         const QRect before = now.translated(event->oldPos() - event->pos());
-        application_.Windows().Uncover(this, QRegion(before).subtracted(now));
+        Windows().Uncover(this, QRegion(before).subtracted(now));
     }
 }

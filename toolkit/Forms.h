@@ -1,34 +1,37 @@
 #pragma once
 // The application object and the forms.
 //
-// The application creates the forms once, runs the event loop, and is the one dispatch point
-// through which every handler runs, so an escaping error becomes an error box.
+// The application starts the windowing system, creates the forms once, runs the event loop,
+// and is the one dispatch point through which every handler runs, so an escaping error becomes
+// an error box.
 //
-// A form is a top-level window with a fixed client size and a surface: the picture of its client
-// area. The canvas draws into the surface and shows the change at once; a repaint (invalidated
-// areas, painted when the event queue is idle) fills with the form colour, runs FormPaint
-// and draws the visible graphic controls. The surface is made when the canvas is first used;
-// until then a repaint goes straight into the window.
+// A form is a top-level window with a fixed client size and a surface: the picture of its
+// client area. The canvas draws into the surface and shows the change at once; a repaint
+// (invalidated areas, painted when the event queue is idle) fills with the form colour, runs
+// FormPaint and draws the visible graphic controls. The surface is made when the canvas is
+// first used; until then a repaint goes straight into the window.
 
-#include "Canvas.h"
 #include "Colors.h"
 #include "Controls.h"
-#include "Desktop.h"
-#include "GraphicControls.h"
+#include "DesktopModel.h"
+#include "Graphics.h"
 #include "Types.h"
 #include "UITypes.h"
-#include "WindowStack.h"
 
-#include <QFont>
-#include <QImage>
-#include <QRegion>
-#include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TForm;
+class TImage;
+class TLabel;
+class TWindowStack;
+
+// How the design stands on the desktop: the scale of the whole interface and where the
+// screen's corner of the designed places lies.
+using TDesktopFit = desktop::TFit;
 
 class TApplication
 {
@@ -39,7 +42,15 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Fonts and system colours; call once before the first form is created.
+    // Before Initialize: the program's icon, one stored picture per size; and the right and
+    // bottom edges of all the windows' client areas at their designed places, from which the fit
+    // to the desktop is chosen.
+    void SetIcon(std::vector<std::string> pictures);
+    void SetDesignExtent(desktop::TExtent extent);
+
+    // Starts the windowing system when none runs yet (on the preferred platform, given only the
+    // program's name), then fonts, system colours and the fit to the desktop; call once before
+    // the first form is created.
     void Initialize();
 
     // Creates a form, stores it in its global reference, then runs its creation handler.
@@ -63,20 +74,23 @@ public:
     void ShowException(const std::string& message);
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    // The window that every window's music picture opens, made known at start-up.
+    void SetMusicForm(TForm* form) { musicForm_ = form; }
+    TForm* MusicForm() const { return musicForm_; }
 
-    // How the design stands on the desktop: where the screen's corner of the designed places
-    // lies and the scale of the whole interface. Chosen before the first form, which takes it
-    // at its construction.
+    // Chosen before the first form, which takes it at its construction; Initialize chooses it
+    // from the design extent when one is given.
     void SetDesktop(const TDesktopFit& fit);
     const TDesktopFit& Desktop() const { return desktop_; }
     const std::string& Title() const { return title_; }
 
     // Our own top-level windows in their stacking order.
-    TWindowStack& Windows() { return windows_; }
-    std::vector<QWidget*> Stack() const { return windows_.Windows(); }
+    TWindowStack& Windows() { return *windows_; }
 
 private:
     friend class TForm;
+    friend struct TQt;
+    struct TPlatform;
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     struct OwnedForm
@@ -84,10 +98,15 @@ private:
         std::unique_ptr<TForm> form;
         std::function<void()> clearReference; // the global reference dies with its form
     };
+    std::string exePath_;
     std::string title_;
+    std::vector<std::string> icon_;
+    std::optional<desktop::TExtent> designExtent_;
+    std::unique_ptr<TPlatform> platform_;
     std::vector<OwnedForm> forms_;
-    TWindowStack windows_;
+    std::unique_ptr<TWindowStack> windows_;
     TDesktopFit desktop_;
+    TForm* musicForm_ = nullptr;
     int formsAlive_ = 0;
     bool terminated_ = false;
     bool running_ = false;
@@ -96,9 +115,6 @@ private:
 // The one application object; a form requires it.
 extern TApplication* Application;
 
-// Runs an event handler, when one is set, through the application's dispatch point.
-void DispatchEvent(const std::function<void()>& handler);
-
 // Where a form opens at its first showing.
 enum TPosition
 {
@@ -106,12 +122,14 @@ enum TPosition
     poMainFormCenter
 };
 
-class TForm : public QWidget, public TWinControl
+class TForm : public TWinControl
 {
 public:
     // The form takes the application's desktop fit; it fails without an application.
     TForm(int clientWidth, int clientHeight);
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
     // Handlers the windows of the program give themselves; all run through the dispatch point.
     virtual void FormCreate() {}
@@ -119,12 +137,15 @@ public:
     virtual void FormMouseDown(TMouseButton, TShiftState, int, int) {}
     virtual void FormMouseMove(TShiftState, int, int) {}
     virtual void FormMouseUp(TMouseButton, TShiftState, int, int) {}
+    // Runs whenever the form's window is hidden, by Close or by the desktop.
+    std::function<void()> OnHide;
 
     // Visible, to the front and active, back from the taskbar when minimised; placed first at
     // the first showing.
     void Show();
     // Hides the form, or ends the program when it is the main form.
     void Close();
+    bool Visible() const;
 
     void SetCaption(const std::string& caption);
     std::string Caption() const;
@@ -133,88 +154,51 @@ public:
     void SetCursor(TCursor cursor);
     void SetPosition(TPosition position, int left = 0, int top = 0);
 
-    // The form's client pixels on the screen, where the interface may be scaled; and back.
-    QRect ToScreen(const QRect& clientRect) const;
-    QPoint ToClient(QPointF onScreen) const;
-    // A windowed control at its bounds in client pixels, its letters scaled with the form.
-    void PlaceControl(QWidget& control, const QRect& bounds) const;
-    QFont ScaledFont(const QFont& font) const;
-    // The scale of the interface when the form was made.
-    double Scale() const { return fit_.Scale; }
-
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
 
     TCanvas* const Canvas;
 
-    // Asks for a repaint of a part of the client area (or all of it), later.
-    void InvalidateRect(const TRect& rect) override;
+    // Asks for a repaint of all the client area, later (InvalidateRect for a part).
     void Invalidate();
-    // Part of the screen that one of our windows no longer covers.
-    void InvalidateScreenRegion(const QRegion& screenRegion);
     // Runs the pending repaint now; the event loop does this when it is idle. A form with no
     // surface yet paints when Qt next paints its window.
     void Update();
+    // During FormPaint: whether this repaint covers the whole client area (not only a part).
+    bool PaintCoversClient() const;
 
-    // The picture of the client area, made on first need; a form that never draws on its
-    // canvas has none and paints straight into its window.
-    const QImage& Surface();
-    bool HasSurface() const { return !surface_.isNull(); }
+    // Whether the picture of the client area was made: a form that never draws on its canvas
+    // has none and paints straight into its window.
+    bool HasSurface() const;
 
 protected:
-    template <class Control> Control* Add()
+    // A component owned by the form, made with the form as its parent and the given arguments;
+    // graphic controls are drawn in the order they were added.
+    template <class Component, class... Args> Component* Add(Args&&... args)
     {
-        controls_.push_back(std::make_unique<Control>(*this));
-        return static_cast<Control*>(controls_.back().get());
+        auto component = std::make_unique<Component>(*this, std::forward<Args>(args)...);
+        Component* added = component.get();
+        Own(std::move(component));
+        return added;
     }
-    TImage* AddImage(int left, int top, int width, int height, const QString& picture,
+    TImage* AddImage(int left, int top, int width, int height, const std::string& picture,
                      bool transparent);
     // A transparent label: its letters only, over whatever lies beneath.
     TLabel* AddLabel(int left, int top, const TFont& font, const std::string& caption);
 
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
 private:
-    // What the form does with a part of the screen that a window above it no longer covers.
-    TWindowStack::Uncovered Uncovered();
-    // The main form goes to the bottom of the stack with the others over it, any other on top.
-    void Activated();
-    QImage& SurfaceImage();
-    void MakeSurface();
-    bool PaintsStraight() const;
-    // Colour, paint handler and graphic controls, into the surface or straight into the
-    // window; the latter fails when the paint handler drew on the canvas and made a surface.
-    void DrawIntoSurface(const QRegion& region);
-    bool PaintStraight(const QRegion& region);
-    void RunPaintHandler(const QRegion& region);
-    void PaintControls(QPainter& painter, const QRegion& region) const;
-    TControl* ControlAt(QPoint point) const;
-    // Inside the client area and over no control, graphic or windowed.
-    bool OverFreeArea(QPoint point) const;
-    void PlaceAtFirstShowing();
+    friend class TFormWindow;
+    friend struct TQt;
+    void Own(std::unique_ptr<TComponent> component);
 
     TApplication& application_;
     const TDesktopFit fit_;
-    TCanvas canvas_;
-    QImage surface_;
-    std::vector<std::unique_ptr<TControl>> controls_;
-    QRegion invalid_;
-    bool repaintPosted_ = false;
-    bool paintingStraight_ = false;
-    bool shownBefore_ = false;
     int clientWidth_;
     int clientHeight_;
     TColor color_ = clBtnFace;
-    TPosition position_ = poDesigned;
-    QPoint designedPlace_;
-    TControl* pressedControl_ = nullptr;
-    Qt::MouseButtons formButtons_;
+    std::vector<TControl*> controls_; // the graphic controls, in their painting order
+    std::unique_ptr<TFormWindow> window_;
+    TCanvas canvas_;
+    // After the window: the components go first, their widgets with them.
+    std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -6,6 +6,7 @@
 #include "Event.h"
 #include "Forms.h"
 #include "Invariants.h"
+#include "QtAccess.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -76,8 +77,8 @@ private:
     std::unique_ptr<TApplication> application_;
     std::deque<Event> plan_;
     Qt::MouseButtons held_;
-    QPointer<TForm> grab_;
-    QPointer<TForm> lastForm_;
+    TFormGuard grab_;
+    TFormGuard lastForm_;
     QPoint lastPoint_;
     int timestamp_ = 0;
     int restarts_ = 0;

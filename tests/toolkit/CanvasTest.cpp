@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "QtAccess.h"
 
 #include <gtest/gtest.h>
 #include <set>

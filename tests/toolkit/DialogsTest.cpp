@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "ModalAnswer.h"
+#include "QtAccess.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,9 +1,10 @@
 #pragma once
 // The toolkit's fonts as Qt's.
 
-#include "GraphicControls.h"
+#include "Graphics.h"
 
 #include <QFont>
+#include <QString>
 
 inline QFont ToQtFont(const TFont& font)
 {

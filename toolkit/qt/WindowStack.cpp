@@ -1,4 +1,4 @@
-#include "WindowStack.h"
+#include "qt/WindowStack.h"
 
 #include <QApplication>
 #include <QWidget>

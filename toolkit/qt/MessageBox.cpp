@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "qt/MessageBox.h"
 
 #include "Rules.h"
-#include "WindowStack.h"
+#include "qt/WindowStack.h"
 
 #include <QApplication>
 #include <QCloseEvent>
