@@ -4,7 +4,6 @@
 #include "Errors.h"
 #include "FuzzInput.h"
 #include "Graphics.h"
-#include "QtAccess.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,11 @@
 
 #include "qt/Access.h"
 #include "qt/Desktop.h"
+#include "qt/FormWindow.h"
 #include "qt/Pictures.h"
 #include "qt/QtFont.h"
 #include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -62,6 +64,11 @@ TBitBtn::TBitBtn(TWinControl& parent, int left, int top, int width, int height,
     }
     QObject::connect(button_, &QAbstractButton::clicked, button_,
                      [this] { DispatchEvent(OnClick); });
+}
+
+TGlyphButton& TQt::Widget(const TBitBtn& button)
+{
+    return *button.button_;
 }
 
 TBitBtn::~TBitBtn()

@@ -2,7 +2,9 @@
 
 #include "qt/Access.h"
 #include "qt/Desktop.h"
+#include "qt/FormWindow.h"
 #include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -75,6 +77,11 @@ TTrackBar::TTrackBar(TWinControl& parent, int left, int top, int width, int heig
     slider_->setPalette(colours);
     QObject::connect(slider_, &QAbstractSlider::valueChanged, slider_,
                      [this] { DispatchEvent(OnChange); });
+}
+
+TBarSlider& TQt::Widget(const TTrackBar& bar)
+{
+    return *bar.slider_;
 }
 
 TTrackBar::~TTrackBar()

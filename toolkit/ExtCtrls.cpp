@@ -3,6 +3,7 @@
 #include "qt/Access.h"
 #include "qt/Pictures.h"
 #include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 TImage::TImage(TWinControl& parent) : TControl(parent), picture_(std::make_unique<TStoredImage>())
 {
@@ -52,6 +53,11 @@ TTimer::TTimer(TWinControl& /*owner*/) : clock_(std::make_unique<TTimerClock>())
 }
 
 TTimer::~TTimer() = default;
+
+TTimerClock& TQt::Clock(const TTimer& timer)
+{
+    return *timer.clock_;
+}
 
 void TTimer::SetEnabled(bool enabled)
 {

@@ -325,6 +325,16 @@ bool TForm::HasSurface() const
     return window_->HasSurface();
 }
 
+TFormWindow& TQt::Window(const TForm& form)
+{
+    return *form.window_;
+}
+
+TWindowStack& TFormWindow::Windows() const
+{
+    return form_.application_.Windows();
+}
+
 TFormWindow::TFormWindow(TForm& form)
     : QWidget(nullptr, Qt::Window | kFrameHints), form_(form), scale_(form.fit_.Scale),
       clientWidth_(form.clientWidth_), clientHeight_(form.clientHeight_)

@@ -116,7 +116,7 @@ private:
 extern TApplication* Application;
 
 // Where a form opens at its first showing.
-enum TPosition
+enum TPosition : int
 {
     poDesigned,
     poMainFormCenter

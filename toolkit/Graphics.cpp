@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "qt/CanvasTarget.h"
+#include "qt/QtFont.h"
 #include "qt/QtTypes.h"
 
 #include <QBuffer>
@@ -184,6 +185,15 @@ QImage Decode(std::ifstream& file, std::int64_t fileSize)
 }
 
 } // namespace
+
+QFont ToQtFont(const TFont& font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    return qfont;
+}
 
 class TBitmap::TPicture : public TCanvasTarget
 {

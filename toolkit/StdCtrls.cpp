@@ -4,8 +4,10 @@
 #include "FileNames.h"
 #include "qt/Access.h"
 #include "qt/Desktop.h"
+#include "qt/FormWindow.h"
 #include "qt/QtFont.h"
 #include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 #include <QAbstractListModel>
 #include <QFontMetrics>
@@ -57,6 +59,21 @@ TEdit::TEdit(TWinControl& parent, int left, int top, int width, int height)
     PlaceControl(*box_, Bounds(left, top, width, height), scale_);
     box_->setAutoFillBackground(true);
     ApplyColours();
+}
+
+TEditBox& TQt::Widget(const TEdit& edit)
+{
+    return *edit.box_;
+}
+
+TRadioMark& TQt::Widget(const TRadioButton& button)
+{
+    return *button.mark_;
+}
+
+TListView& TQt::Widget(const TListBox& list)
+{
+    return *list.view_;
 }
 
 TEdit::~TEdit()

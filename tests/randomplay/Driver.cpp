@@ -80,7 +80,7 @@ TForm* Driver::TopForm() const
 // Held buttons keep the mouse with the window they were pressed on, as the window system does.
 TForm* Driver::MouseWindow() const
 {
-    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->Visible()) {
+    if (held_ != Qt::NoButton && !grab_.Gone() && grab_->Visible()) {
         return grab_;
     }
     return TopForm();
@@ -332,7 +332,7 @@ void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, Q
 // the uppermost under the point. Null over the bare screen.
 TForm* Driver::Receiver(const Event& event) const
 {
-    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->Visible()) {
+    if (held_ != Qt::NoButton && !grab_.Gone() && grab_->Visible()) {
         return grab_;
     }
     return FormAt(Widget(event.aim)->mapToGlobal(event.at));
@@ -341,7 +341,7 @@ TForm* Driver::Receiver(const Event& event) const
 // Sends the event; where it reached the tangram window with the mouse, the point there.
 std::optional<TPoint> Driver::Deliver(Event& event)
 {
-    if (event.kind != Event::Tick && (event.aim.isNull() || !event.aim->Visible())) {
+    if (event.kind != Event::Tick && (event.aim.Gone() || !event.aim->Visible())) {
         plan_.clear();
         event.what += " (its window is gone: nothing sent)";
         return std::nullopt;
@@ -360,7 +360,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         }
         event.at = *pixel;
     }
-    TForm* form = event.kind == Event::Tick ? Form3 : event.aim.data();
+    TForm* form = event.kind == Event::Tick ? Form3 : event.aim.Form();
     QPoint at = event.at;
     const bool isMouse =
         event.kind == Event::Press || event.kind == Event::Release || event.kind == Event::Move;
@@ -385,7 +385,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
     }
     ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
     const std::string aimed = event.what.empty() ? std::string() : " " + event.what;
-    event.what = FormName(form) + (event.aim != form && !event.aim.isNull()
+    event.what = FormName(form) + (event.aim != form && !event.aim.Gone()
                                        ? ", aimed at " + FormName(event.aim) + aimed
                                        : aimed);
     switch (event.kind) {

@@ -2,7 +2,7 @@
 // The top-level Qt window behind a form: its surface, its repaints, its mouse routing and its
 // place on the desktop. The form's handlers are called back through the dispatch point.
 
-#include "Forms.h"
+#include "UITypes.h"
 #include "qt/CanvasTarget.h"
 #include "qt/Widgets.h"
 #include "qt/WindowStack.h"
@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+
+class TControl;
+class TForm;
+enum TPosition : int;
 
 class TFormWindow : public QWidget, public TCanvasTarget
 {
@@ -66,7 +70,7 @@ private:
     TWindowStack::Uncovered Uncovered();
     // The main form goes to the bottom of the stack with the others over it, any other on top.
     void Activated();
-    TWindowStack& Windows() const { return form_.application_.Windows(); }
+    TWindowStack& Windows() const;
 
     TForm& form_;
     const double scale_;
@@ -77,7 +81,7 @@ private:
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
-    TPosition position_ = poDesigned;
+    TPosition position_{}; // poDesigned until the form sets it
     QPoint designedPlace_;
     TControl* pressedControl_ = nullptr;
     Qt::MouseButtons formButtons_;

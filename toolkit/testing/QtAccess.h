@@ -25,7 +25,7 @@
 // The window of a form: a QWidget that also gives the form's surface and its scaling.
 inline TFormWindow* Widget(const TForm* form)
 {
-    return &TQt::Window(const_cast<TForm&>(*form));
+    return &TQt::Window(*form);
 }
 inline TFormWindow* Widget(const TForm& form)
 {
@@ -98,10 +98,10 @@ class TFormGuard
 public:
     TFormGuard() = default;
     TFormGuard(TForm* form) : window_(form != nullptr ? Widget(form) : nullptr) {}
-    TForm* data() const { return window_.isNull() ? nullptr : &window_->Form(); }
-    bool isNull() const { return window_.isNull(); }
-    operator TForm*() const { return data(); }
-    TForm* operator->() const { return data(); }
+    TForm* Form() const { return window_.isNull() ? nullptr : &window_->Form(); }
+    bool Gone() const { return window_.isNull(); }
+    operator TForm*() const { return Form(); }
+    TForm* operator->() const { return Form(); }
 
 private:
     QPointer<TFormWindow> window_;
