@@ -8,7 +8,8 @@
 
 #include <functional>
 
-// Owned by its form and gone with it.
+// Owned by its form and gone with it, before the form's window: a windowed component's widget,
+// a child of that window, goes with the component, so that no event reaches a component gone.
 class TComponent
 {
 public:

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -273,6 +274,27 @@ TEST_F(FormTest, AnErrorInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(form.downs.size(), 1u);
 }
 
+TEST_F(FormTest, OnHideRunsAtEveryHidingByCloseOrByTheDesktopThroughTheDispatchPoint)
+{
+    int hides = 0;
+    form.OnHide = [&] {
+        ++hides;
+        throw Exception("Gone");
+    };
+    ModalAnswer answer("OK");
+    form.Close();
+    EXPECT_EQ(hides, 1);
+    form.Show();
+    Settle();
+    Widget(form)->hide(); // as a desktop hides a window
+    EXPECT_EQ(hides, 2);
+    ASSERT_EQ(answer.seen.size(), 2u);
+    EXPECT_EQ(answer.seen[1].text, "Gone.");
+    form.Show();
+    Settle();
+    EXPECT_EQ(hides, 2); // showing runs nothing
+}
+
 TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
 {
     PaintSurfaceBlue();
@@ -328,6 +350,17 @@ TEST(Application, CloseOnTheMainFormEndsTheLoopAfterTheRunningHandler)
     EXPECT_TRUE(ranOn);
     EXPECT_EQ(mainForm, nullptr); // the references are cleared with the forms
     EXPECT_EQ(other, nullptr);
+}
+
+TEST(Application, AFormNeedsTheApplicationAndTakesItsDesktopFitWhichThenStays)
+{
+    EXPECT_THROW(TForm(10, 10), std::logic_error);
+    TApplication application("karunia");
+    application.SetDesktop({0.5, {10, 20}});
+    TForm form(100, 60);
+    EXPECT_EQ(Widget(form)->size(), QSize(50, 30));
+    EXPECT_THROW(application.SetDesktop({1.0, {}}), std::logic_error);
+    EXPECT_EQ(application.Desktop(), (TDesktopFit{0.5, {10, 20}}));
 }
 
 TEST(Application, ACreationHandlerThatFailsIsReportedAndStartUpGoesOn)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+// The toolkit's cursors as the pointer over a widget.
 inline void SetCursorShape(QWidget& widget, TCursor cursor)
 {
     switch (cursor) {
