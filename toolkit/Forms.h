@@ -163,7 +163,7 @@ public:
     // Asks for a repaint of all the client area, later (InvalidateRect for a part).
     void Invalidate();
     // Runs the pending repaint now; the event loop does this when it is idle. A form with no
-    // surface yet paints when Qt next paints its window.
+    // surface yet paints when its window is next painted.
     void Update();
     // During FormPaint: whether this repaint covers the whole client area (not only a part).
     bool PaintCoversClient() const;
