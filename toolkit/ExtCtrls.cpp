@@ -25,7 +25,7 @@ void TImage::Paint(TPainter& painter)
         return;
     }
     const TRect r = BoundsRect();
-    QPoint at(r.Left, r.Top);
+    QPoint at = ToQPoint({r.Left, r.Top});
     if (Center) {
         at += QPoint((r.Width() - picture.width()) / 2, (r.Height() - picture.height()) / 2);
     }

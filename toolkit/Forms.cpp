@@ -596,7 +596,7 @@ void TFormWindow::paintEvent(QPaintEvent* event)
 TControl* TFormWindow::ControlAt(QPoint point) const
 {
     for (auto it = form_.controls_.rbegin(); it != form_.controls_.rend(); ++it) {
-        if ((*it)->Visible() && (*it)->BoundsRect().Contains({point.x(), point.y()})) {
+        if ((*it)->Visible() && (*it)->BoundsRect().Contains(FromQPoint(point))) {
             return *it;
         }
     }
@@ -674,7 +674,7 @@ void TFormWindow::mouseReleaseEvent(QMouseEvent* event)
         TControl* control = pressedControl_;
         pressedControl_ = nullptr;
         if (event->button() == Qt::LeftButton && control->Visible() &&
-            control->BoundsRect().Contains({at.x(), at.y()}) && control->OnClick) {
+            control->BoundsRect().Contains(FromQPoint(at)) && control->OnClick) {
             form_.application_.Dispatch(control->OnClick);
         }
         return;

@@ -45,7 +45,7 @@ struct PictureOnGround
 PictureOnGround Grab(TForm* form, TImage* picture)
 {
     const TRect r = picture->BoundsRect();
-    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
+    const QRect rect = ToQRect(r);
     const bool wasVisible = picture->Visible();
     picture->SetVisible(true);
     form->Update();
