@@ -1,8 +1,6 @@
 #include "Karunia.h"
 
-#include "Application.h"
-#include "Desktop.h"
-#include "GraphicControls.h"
+#include "Forms.h"
 #include "Icon.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -11,9 +9,8 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
+#include <string>
+#include <vector>
 
 void CreateForms()
 {
@@ -23,37 +20,25 @@ void CreateForms()
     Application->CreateForm(Form4);
     Application->CreateForm(Form5);
     Application->CreateForm(Form6);
+    Application->SetMusicForm(Form6);
 }
 
 namespace {
 
-// Window managers and docks draw this in the title bar, taskbar and window switcher.
-QIcon ProgramIcon()
+// Window managers and docks draw this in the title bar, taskbar and window switcher. Raw
+// pixels, like all our pictures: decoding a PNG would load Qt's image plugins.
+std::vector<std::string> ProgramIcon()
 {
-    QIcon icon;
-    // Raw pixels, like all our pictures: decoding a PNG would load Qt's image plugins.
-    for (const char* picture : kIconPictures) {
-        icon.addPixmap(QPixmap::fromImage(StoredPicture(picture)));
-    }
-    return icon;
+    return {std::begin(kIconPictures), std::end(kIconPictures)};
 }
 
 } // namespace
 
 int RunProgram(int argc, char** argv, const std::function<void()>& beforeRun)
 {
-    // The program reads no command line, so Qt gets only its name: options such as -reverse,
-    // -style or -platform change nothing.
-    static char fallbackName[] = "karunia";
-    char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
-    int qtArgc = 1;
-    char* qtArgv[] = {name, nullptr};
-    PreferPlatform();
-    QApplication qt(qtArgc, qtArgv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
-    QGuiApplication::setWindowIcon(ProgramIcon());
-    TApplication application(name);
-    application.SetDesktop(FitDesktop(kDesignExtent));
+    TApplication application(argc > 0 && argv[0] != nullptr ? argv[0] : "karunia");
+    application.SetIcon(ProgramIcon());
+    application.SetDesignExtent(kDesignExtent);
     application.Initialize();
     CreateForms();
     if (beforeRun) {

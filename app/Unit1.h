@@ -1,7 +1,9 @@
 #pragma once
 // The title window, the program's main window.
 
-#include "Form.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
 
 class TForm1 : public TForm
 {

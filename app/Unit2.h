@@ -1,7 +1,9 @@
 #pragma once
 // The game menu.
 
-#include "Form.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
 
 class TForm2 : public TForm
 {

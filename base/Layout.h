@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-// Where a form opens at its first showing.
-enum TPosition
+// Where a form opens at its first showing (its type named, so it can be declared alone).
+enum TPosition : int
 {
     poDesigned,
     poMainFormCenter

@@ -3,7 +3,8 @@
 // median of 10 000 moves, beside the cost of filling the whole window surface once.
 //   build/bench/drag_bench [MOVES]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include "Application.h"
+#include "Forms.h"
+#include "QtAccess.h"
 #include "Unit5.h"
 
 #include <QApplication>
@@ -32,9 +33,9 @@ double Median(std::vector<double> values)
 
 void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QMouseEvent event(type, QPointF(at), Form5->mapToGlobal(QPointF(at)), button, held,
+    QMouseEvent event(type, QPointF(at), Widget(Form5)->mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
-    QApplication::sendEvent(Form5, &event);
+    QApplication::sendEvent(Widget(Form5), &event);
 }
 
 // Microseconds of one call of work followed by the window's repaint.

@@ -1,6 +1,7 @@
 // The program itself, reporting its first paint of the title window with its pictures.
 #include "Karunia.h"
 #include "Probe.h"
+#include "QtAccess.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
@@ -9,16 +10,16 @@ int main(int argc, char** argv)
         // Ready at the first paint that covers the background picture; that it showed the
         // picture, not the bare form colour, is checked from the window afterwards, since
         // reading the form's own picture would make one.
-        const QRect inBackground = Form1->ToScreen(QRect(20, 400, 1, 1));
+        const QRect inBackground = Widget(Form1)->ToScreen(QRect(20, 400, 1, 1));
         const TColor face = ColorToRGB(clBtnFace);
         const QRgb bare = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
         new FirstPaintProbe(
-            Form1,
+            Widget(Form1),
             [inBackground](const QPaintEvent& paint) {
                 return paint.region().contains(inBackground);
             },
             [inBackground, bare] {
-                return Form1->grab(inBackground).toImage().pixel(0, 0) != bare;
+                return Widget(Form1)->grab(inBackground).toImage().pixel(0, 0) != bare;
             });
     });
 }

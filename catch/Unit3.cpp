@@ -3,7 +3,6 @@
 #include "CatchLayout.h"
 #include "Dialogs.h"
 #include "Rtl.h"
-#include "Unit6.h"
 
 TForm3* Form3 = nullptr;
 CatchMeState CatchMe;
@@ -22,7 +21,7 @@ constexpr int RingStep = 30;
 
 } // namespace
 
-TForm3::TForm3() : TForm(layout::Form.Width, layout::Form.Height), Timer1(new TTimer(this))
+TForm3::TForm3() : TForm(layout::Form.Width, layout::Form.Height), Timer1(Add<TTimer>())
 {
     SetCaption(std::string(92, ' ') +
                "П О П Р О Б У Й    П О Й М А Й    М Е Н Я !!!!!!!!!!!!!!!!!! ");
@@ -61,7 +60,7 @@ void TForm3::Image2Click()
 
 void TForm3::Image3Click()
 {
-    Form6->Show();
+    Application->MusicForm()->Show();
 }
 
 void TForm3::Timer1Timer()

@@ -2,8 +2,8 @@
 // The catch-me game window.
 
 #include "CatchMe.h"
-#include "Form.h"
-#include "Timer.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
 
 class TForm3 : public TForm
 {

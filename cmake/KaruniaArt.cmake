@@ -100,7 +100,8 @@ function(karunia_picture_set target set names files)
     # the archive is linked whole.
     add_library(${set}_pictures STATIC ${objects})
     set_target_properties(${set}_pictures PROPERTIES LINKER_LANGUAGE CXX)
-    target_link_libraries(${set}_pictures INTERFACE Qt6::Core)
+    # Only linked: the windows that use the pictures see no Qt header.
+    target_link_libraries(${set}_pictures INTERFACE $<LINK_ONLY:Qt6::Core>)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         set(scope INTERFACE)

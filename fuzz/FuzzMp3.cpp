@@ -1,10 +1,10 @@
 // Every input is a file the media player opens and plays to its end through a capture sink.
 // Refusing it with the toolkit's device error is fine; any other way out is a finding.
 
+#include "CaptureOutput.h"
 #include "Errors.h"
 #include "FuzzInput.h"
 #include "MPlayer.h"
-#include "SoundOutput.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileNames.h"
-#include "FindFile.h"
 #include "MMSystem.h"
 #include "PlayerLayout.h"
+#include "SysUtils.h"
 #include "Volume.h"
 
 #include <utility>
@@ -41,8 +41,8 @@ TForm6::TForm6()
     : TForm(player_layout::Form.Width, player_layout::Form.Height),
       mediaPlayer_(std::make_unique<TMediaPlayer>()), Label1(MakeLabel(Add<TLabel>())),
       SpeedButton2(MakeButton(Add<TSpeedButton>())),
-      ListBox1(new TListBox(*this, 16, 56, 265, 113, kListFont, 13)),
-      TrackBar1(new TTrackBar(*this, 296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
+      ListBox1(Add<TListBox>(16, 56, 265, 113, kListFont, 13)),
+      TrackBar1(Add<TTrackBar>(296, 8, 17, 201, trVertical)), MediaPlayer1(mediaPlayer_.get())
 {
     SetCaption("mp3");
     SetColor(player_layout::Form.Color);

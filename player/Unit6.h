@@ -4,9 +4,9 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
-#include "Form.h"
-#include "ListBox.h"
+#include "Forms.h"
 #include "MPlayer.h"
+#include "StdCtrls.h"
 
 #include <memory>
 #include <string>

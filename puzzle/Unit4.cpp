@@ -1,11 +1,10 @@
 #include "Unit4.h"
 
-#include "Application.h"
 #include "Dialogs.h"
+#include "Forms.h"
 #include "Pictures.h"
 #include "PuzzleLayout.h"
 #include "Rtl.h"
-#include "Unit6.h"
 
 #include <memory>
 
@@ -93,8 +92,8 @@ TForm4::TForm4() : TForm(puzzle_layout::Form.Width, puzzle_layout::Form.Height)
     int number = 1;
     for (const Choice& c : kChoices) {
         // The caption does not fit in the width: only the mark shows.
-        auto* button = new TRadioButton(*this, c.left, c.top, 17, 25, clRed,
-                                        "RadioButton" + std::to_string(number++));
+        auto* button = Add<TRadioButton>(c.left, c.top, 17, 25, clRed,
+                                         "RadioButton" + std::to_string(number++));
         button->OnClick = [this, handler = c.handler] { (this->*handler)(); };
         this->*c.button = button;
     }
@@ -246,7 +245,7 @@ void TForm4::Image13Click()
 
 void TForm4::Image14Click()
 {
-    Form6->Show();
+    Application->MusicForm()->Show();
 }
 
 bool IsSolved()

@@ -3,7 +3,8 @@
 // board, shuffled, and slid back into place with the mouse.
 
 #include "Board.h"
-#include "Form.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
 

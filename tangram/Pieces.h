@@ -1,7 +1,7 @@
 #pragma once
 // The seven tangram pieces: what they are, the state the game keeps between window events,
 // the outline of a piece at its anchor and angle, and the dealing of a new layout. Pure C++:
-// only the plain point and colour values of the toolkit are used.
+// only the plain point and colour values of the base library are used.
 
 #include "Colors.h"
 #include "Rtl.h"

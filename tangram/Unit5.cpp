@@ -1,16 +1,13 @@
 #include "Unit5.h"
 
-#include "Application.h"
 #include "Buttons.h"
 #include "Dialogs.h"
-#include "Edit.h"
+#include "Forms.h"
 #include "Rtl.h"
 #include "StdCtrls.h"
 #include "TangramArt.h"
 #include "TangramLayout.h"
-#include "Unit6.h"
 
-#include <QRegion>
 #include <string>
 
 TForm5* Form5 = nullptr;
@@ -195,8 +192,8 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
     SetCursor(crHandPoint);
     SetPosition(tangram_layout::Form.Position, tangram_layout::Form.Left, tangram_layout::Form.Top);
 
-    Edit2 = new TEdit(*this, 40, 16, 521, 41);
-    Edit1 = new TEdit(*this, 664, 16, 329, 41);
+    Edit2 = Add<TEdit>(40, 16, 521, 41);
+    Edit1 = Add<TEdit>(664, 16, 329, 41);
     for (TEdit* edit : {Edit1, Edit2}) {
         edit->SetBorder(false);
         edit->SetColor(tangram_layout::Form.Color);
@@ -205,7 +202,7 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
     }
     Edit1->SetText("Edit1");
     Edit2->SetText("Edit2");
-    Edit2->setCursor(Qt::PointingHandCursor);
+    Edit2->SetCursor(crHandPoint);
 
     Image5 = AddImage(tangram_layout::Image5);
     Image5->OnClick = [this] { Image5Click(); };
@@ -215,23 +212,24 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
 
     for (int figure = 1; figure <= FigureCount; ++figure) {
         const TPoint at = RadioButtonPlaces[static_cast<std::size_t>(figure - 1)];
-        auto* button = new TRadioButton(*this, at.X, at.Y, 17, 17, clGreen,
-                                        "RadioButton" + std::to_string(figure));
+        auto* button =
+            Add<TRadioButton>(at.X, at.Y, 17, 17, clGreen, "RadioButton" + std::to_string(figure));
         button->OnClick = [this, figure] { RadioButtonClick(figure); };
         RadioButtons[static_cast<std::size_t>(figure - 1)] = button;
     }
 
-    BitBtn1 = new TBitBtn(*this, 128, 628, 241, 57, art::ReadyPicture);
+    BitBtn1 = Add<TBitBtn>(128, 628, 241, 57, art::ReadyPicture);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    BitBtn2 = new TBitBtn(*this, 64, 560, 177, 65, art::HintPicture);
+    BitBtn2 = Add<TBitBtn>(64, 560, 177, 65, art::HintPicture);
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    BitBtn3 = new TBitBtn(*this, 260, 568, 149, 49, art::BackPicture);
+    BitBtn3 = Add<TBitBtn>(260, 568, 149, 49, art::BackPicture);
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
 
     Image3 = AddImage(tangram_layout::Image3);
     Image3->OnClick = [this] { Image3Click(); };
     Image4 = AddImage(tangram_layout::Image4);
     Image4->OnClick = [this] { Image4Click(); };
+    OnHide = [this] { dealtLayoutToShow_ = false; };
 }
 
 void TForm5::FormPaint()
@@ -246,17 +244,10 @@ void TForm5::FormPaint()
     DrawLayout();
     DrawBaseStrip();
     // Shown only here, a new layout would leave the old pieces in view everywhere else.
-    const auto& clip = Canvas->Clip();
-    if (deal && clip && !(QRegion(rect()) - *clip).isEmpty()) {
+    if (deal && !PaintCoversClient()) {
         dealtLayoutToShow_ = true;
         Invalidate();
     }
-}
-
-void TForm5::hideEvent(QHideEvent* event)
-{
-    dealtLayoutToShow_ = false;
-    TForm::hideEvent(event);
 }
 
 void TForm5::FormMouseDown(TMouseButton button, TShiftState, int x, int y)
@@ -359,7 +350,7 @@ void TForm5::Image3Click()
 
 void TForm5::Image4Click()
 {
-    Form6->Show();
+    Application->MusicForm()->Show();
 }
 
 void TForm5::Image5Click()

@@ -3,8 +3,9 @@
 // the colour under the mouse, turned and dragged; the twelve figures to choose from, the check
 // and the hint.
 
+#include "ExtCtrls.h"
 #include "Figures.h"
-#include "Form.h"
+#include "Forms.h"
 #include "Pieces.h"
 
 #include <array>
@@ -58,9 +59,6 @@ public:
     void Image3Click();
     void Image4Click();
     void Image5Click();
-
-protected:
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // A layout dealt by a repaint of part of the window waits for a repaint of all of it.

@@ -1,13 +1,17 @@
 #include "Buttons.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtColor.h"
-#include "QtFont.h"
+#include "qt/Access.h"
+#include "qt/Desktop.h"
+#include "qt/FormWindow.h"
+#include "qt/Pictures.h"
+#include "qt/QtFont.h"
+#include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+
 void TSpeedButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
@@ -20,10 +24,10 @@ void TSpeedButton::SetFont(const TFont& font)
     Invalidate();
 }
 
-void TSpeedButton::Paint(QPainter& painter)
+void TSpeedButton::Paint(TPainter& painter)
 {
     const TRect r = BoundsRect();
-    const QRect box(r.Left, r.Top, r.Width(), r.Height());
+    const QRect box = ToQRect(r);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(box, ToQColor(clBtnFace));
@@ -47,18 +51,27 @@ void TSpeedButton::Paint(QPainter& painter)
     painter.restore();
 }
 
-TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, const QString& glyph)
-    : QPushButton(&parent)
+TBitBtn::TBitBtn(TWinControl& parent, int left, int top, int width, int height,
+                 const std::string& glyph)
+    : button_(new TGlyphButton(&TQt::ChildWindow(parent)))
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
-    const QImage picture = LoadPicture(glyph, true);
+    const double scale = TQt::Scale(parent);
+    PlaceControl(*button_, Bounds(left, top, width, height), scale);
+    const QImage picture = LoadPicture(QString::fromStdString(glyph), true);
     if (!picture.isNull()) {
-        setIcon(QIcon(QPixmap::fromImage(picture)));
-        setIconSize(picture.size() * InterfaceScale());
+        button_->setIcon(QIcon(QPixmap::fromImage(picture)));
+        button_->setIconSize(picture.size() * scale);
     }
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick && Application != nullptr) {
-            Application->Dispatch(OnClick);
-        }
-    });
+    QObject::connect(button_, &QAbstractButton::clicked, button_,
+                     [this] { DispatchEvent(OnClick); });
+}
+
+TGlyphButton& TQt::Widget(const TBitBtn& button)
+{
+    return *button.button_;
+}
+
+TBitBtn::~TBitBtn()
+{
+    delete button_;
 }

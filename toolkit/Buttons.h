@@ -2,14 +2,13 @@
 // Buttons: the speed button, drawn into its form like the other graphic controls, and the push
 // button with a picture, a windowed control above the form's surface.
 
-#include "GraphicControls.h"
+#include "Controls.h"
+#include "Graphics.h"
 
-#include <QPushButton>
-#include <QString>
 #include <functional>
 #include <string>
 
-class TForm;
+class TGlyphButton;
 
 // Never takes the keyboard focus. Outside a group it never stays down.
 class TSpeedButton : public TControl
@@ -22,7 +21,7 @@ public:
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
 
-    void Paint(QPainter& painter) override;
+    void Paint(TPainter& painter) override;
 
 private:
     std::string caption_;
@@ -31,11 +30,17 @@ private:
 
 // Shows a stored picture and no caption. Its picture is keyed like a transparent picture, so
 // the button face shows around it.
-class TBitBtn : public QPushButton
+class TBitBtn : public TComponent
 {
 public:
-    TBitBtn(TForm& parent, int left, int top, int width, int height, const QString& glyph);
+    TBitBtn(TWinControl& parent, int left, int top, int width, int height,
+            const std::string& glyph);
+    ~TBitBtn() override;
 
     // A click by mouse or keyboard.
     std::function<void()> OnClick;
+
+private:
+    friend struct TQt;
+    TGlyphButton* button_;
 };

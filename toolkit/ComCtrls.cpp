@@ -1,8 +1,10 @@
 #include "ComCtrls.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtColor.h"
+#include "qt/Access.h"
+#include "qt/Desktop.h"
+#include "qt/FormWindow.h"
+#include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,34 +57,81 @@ public:
 
 } // namespace
 
-TTrackBar::TTrackBar(TForm& parent, int left, int top, int width, int height,
-                     TTrackBarOrientation orientation)
-    : QSlider(orientation == trVertical ? Qt::Vertical : Qt::Horizontal, &parent)
+TTrackBar::TTrackBar(TWinControl& parent, int left, int top, int width, int height,
+                     TTrackBarOrientation /*orientation*/)
+    : slider_(new TBarSlider(Qt::Vertical, &TQt::ChildWindow(parent)))
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
+    PlaceControl(*slider_, Bounds(left, top, width, height), TQt::Scale(parent));
     auto* style = new TSlimThumbStyle;
-    style->setParent(this);
-    setStyle(style);
-    setRange(0, 10);
-    setValue(0);
-    if (orientation == trVertical) {
-        // Qt's vertical slider grows upward; this bar grows downward, Up moving up.
-        setInvertedAppearance(true);
-        setInvertedControls(true);
-    }
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
+    style->setParent(slider_);
+    slider_->setStyle(style);
+    slider_->setRange(0, 10);
+    slider_->setValue(0);
+    // Qt's vertical slider grows upward; this bar grows downward, Up moving up.
+    slider_->setInvertedAppearance(true);
+    slider_->setInvertedControls(true);
+    slider_->setFocusPolicy(Qt::StrongFocus);
+    slider_->setAutoFillBackground(true);
+    QPalette colours = slider_->palette();
     colours.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(colours);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        if (OnChange && Application != nullptr) {
-            Application->Dispatch(OnChange);
-        }
-    });
+    slider_->setPalette(colours);
+    QObject::connect(slider_, &QAbstractSlider::valueChanged, slider_,
+                     [this] { DispatchEvent(OnChange); });
 }
 
-void TTrackBar::keyPressEvent(QKeyEvent* event)
+TBarSlider& TQt::Widget(const TTrackBar& bar)
+{
+    return *bar.slider_;
+}
+
+TTrackBar::~TTrackBar()
+{
+    delete slider_;
+}
+
+int TTrackBar::Position() const
+{
+    return slider_->value();
+}
+
+void TTrackBar::SetPosition(int position)
+{
+    slider_->setValue(position);
+}
+
+int TTrackBar::Min() const
+{
+    return slider_->minimum();
+}
+
+int TTrackBar::Max() const
+{
+    return slider_->maximum();
+}
+
+void TTrackBar::SetRange(int min, int max)
+{
+    slider_->setRange(min, max);
+}
+
+void TTrackBar::SetLineSize(int size)
+{
+    slider_->setSingleStep(size);
+}
+
+void TTrackBar::SetPageSize(int size)
+{
+    slider_->setPageStep(size);
+}
+
+void TTrackBar::SetTicks(TTickMark /*marks*/, int frequency)
+{
+    // Below a horizontal bar, right of a vertical one.
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(frequency);
+}
+
+void TBarSlider::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
@@ -98,20 +147,4 @@ void TTrackBar::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-}
-
-void TTrackBar::SetTicks(TTickMark marks, int frequency)
-{
-    switch (marks) {
-    case tmBottomRight:
-        setTickPosition(QSlider::TicksBelow);
-        break;
-    case tmTopLeft:
-        setTickPosition(QSlider::TicksAbove);
-        break;
-    case tmBoth:
-        setTickPosition(QSlider::TicksBothSides);
-        break;
-    }
-    setTickInterval(frequency);
 }

@@ -2,44 +2,44 @@
 // The track bar: a windowed slider. Writing Position clamps it to the range and, when it
 // changes, runs OnChange before returning; every move by the user runs OnChange too.
 
-#include <QSlider>
+#include "Controls.h"
+
 #include <functional>
 
-class TForm;
+class TBarSlider;
 
 enum TTrackBarOrientation
 {
-    trHorizontal,
     trVertical
 };
 
 enum TTickMark
 {
-    tmBottomRight,
-    tmTopLeft,
-    tmBoth
+    tmBottomRight
 };
 
-class TTrackBar : public QSlider
+class TTrackBar : public TComponent
 {
 public:
     // A vertical bar has its minimum at the top. Left and Up move the thumb a line toward the
     // minimum, Right and Down toward the maximum, whatever the orientation; the page keys move
     // it the way they point.
-    TTrackBar(TForm& parent, int left, int top, int width, int height,
+    TTrackBar(TWinControl& parent, int left, int top, int width, int height,
               TTrackBarOrientation orientation);
+    ~TTrackBar() override;
 
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
-    int Min() const { return minimum(); }
-    int Max() const { return maximum(); }
-    void SetRange(int min, int max) { setRange(min, max); }
-    void SetLineSize(int size) { setSingleStep(size); }
-    void SetPageSize(int size) { setPageStep(size); }
+    int Position() const;
+    void SetPosition(int position);
+    int Min() const;
+    int Max() const;
+    void SetRange(int min, int max);
+    void SetLineSize(int size);
+    void SetPageSize(int size);
     void SetTicks(TTickMark marks, int frequency);
 
     std::function<void()> OnChange;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+private:
+    friend struct TQt;
+    TBarSlider* slider_;
 };

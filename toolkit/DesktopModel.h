@@ -1,6 +1,6 @@
 #pragma once
 // The desktop rules that need no window system: the platform to ask for, the fit of the design
-// to a work area, and the scaling between the design's pixels and the screen's. Desktop.h puts
+// to a work area, and the scaling between the design's pixels and the screen's. qt/Desktop.h puts
 // them on Qt's types.
 
 #include "Types.h"

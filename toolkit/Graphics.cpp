@@ -1,14 +1,24 @@
 #include "Graphics.h"
 
 #include "Errors.h"
+#include "qt/CanvasTarget.h"
+#include "qt/QtFont.h"
+#include "qt/QtTypes.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -176,7 +186,35 @@ QImage Decode(std::ifstream& file, std::int64_t fileSize)
 
 } // namespace
 
-TBitmap::TBitmap() : Canvas(&canvas_), canvas_([this]() -> QImage& { return image_; }, nullptr) {}
+QFont ToQtFont(const TFont& font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    return qfont;
+}
+
+class TBitmap::TPicture : public TCanvasTarget
+{
+public:
+    QImage& Picture() override { return image; }
+    QImage image;
+};
+
+TBitmap::TBitmap() : Canvas(&canvas_), picture_(std::make_unique<TPicture>()), canvas_(*picture_) {}
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const
+{
+    return picture_->image.width();
+}
+
+int TBitmap::Height() const
+{
+    return picture_->image.height();
+}
 
 void TBitmap::LoadFromFile(const std::string& fileName)
 {
@@ -194,5 +232,181 @@ void TBitmap::LoadFromFile(const std::string& fileName)
     if (error) {
         throw EFOpenError("Cannot open file " + fileName);
     }
-    image_ = Decode(file, fileSize);
+    picture_->image = Decode(file, fileSize);
+}
+
+namespace {
+
+// Box from two corners in either order; empty when it has no inside.
+QRect Box(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+// QPainter's outline of a QRect covers one pixel more each way than the rectangle rule.
+QRect OutlineBox(const QRect& box)
+{
+    return box.adjusted(0, 0, -1, -1);
+}
+
+// Direction from (cx, cy) to (x, y) in degrees, counter-clockwise as seen on the screen.
+double RayAngle(double cx, double cy, double x, double y)
+{
+    return std::atan2(-(y - cy), x - cx) * 180.0 / std::numbers::pi;
+}
+
+// How far to turn counter-clockwise from one direction to reach another: 0 up to 360.
+double CounterClockwiseSpan(double from, double to)
+{
+    const double span = std::fmod(to - from, 360.0);
+    return span < 0 ? span + 360.0 : span;
+}
+
+// Into the target, clipped to the repaint in progress; the target hears what changed.
+template <class Draw> void Paint(TCanvasTarget& target, const QRect& extent, Draw&& draw)
+{
+    QImage& image = target.Picture();
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (target.Clip) {
+            painter.setClipRegion(*target.Clip);
+        }
+        draw(painter);
+    }
+    target.Changed(extent.intersected(image.rect()));
+}
+
+// The pen's outline; the gaps of a dotted pen take the brush colour.
+void Outline(const TPen& pen, const TBrush& brush, QPainter& painter,
+             const std::function<void(QPainter&)>& stroke)
+{
+    painter.setBrush(Qt::NoBrush);
+    if (pen.Style == psDot) {
+        // Opaque background: the gaps between the dots take the brush colour.
+        painter.setPen(QPen(ToQColor(brush.Color), 0));
+        stroke(painter);
+        QPen dots(ToQColor(pen.Color), 0);
+        dots.setDashPattern({3.0, 3.0});
+        painter.setPen(dots);
+    } else {
+        painter.setPen(QPen(ToQColor(pen.Color), 0));
+    }
+    stroke(painter);
+}
+
+} // namespace
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRect box = Box(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        return;
+    }
+    Paint(target_, box, [&](QPainter& painter) {
+        painter.fillRect(box, ToQColor(Brush.Color));
+        Outline(Pen, Brush, painter, [&](QPainter& p) { p.drawRect(OutlineBox(box)); });
+    });
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    const QRect box = Box(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        return;
+    }
+    Paint(target_, box, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(Brush.Color));
+        painter.drawEllipse(OutlineBox(box));
+        Outline(Pen, Brush, painter, [&](QPainter& p) { p.drawEllipse(OutlineBox(box)); });
+    });
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const QRect box = Box(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        return;
+    }
+    // The pixels of the ellipse's own outline whose direction from the centre lies between the
+    // two rays, so an arc never strays from the ellipse drawn in the same box.
+    QImage outline(box.size(), QImage::Format_ARGB32);
+    outline.fill(Qt::transparent);
+    {
+        QPainter painter(&outline);
+        painter.setPen(QPen(ToQColor(Pen.Color), 0));
+        painter.drawEllipse(OutlineBox(QRect(QPoint(0, 0), box.size())));
+    }
+    const double cx = (box.left() + box.right() + 1) / 2.0;
+    const double cy = (box.top() + box.bottom() + 1) / 2.0;
+    const double start = RayAngle(cx, cy, x3, y3);
+    double span = CounterClockwiseSpan(start, RayAngle(cx, cy, x4, y4));
+    if (span == 0) {
+        span = 360.0; // the same ray twice: the whole ellipse
+    }
+    for (int y = 0; y < outline.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(outline.scanLine(y));
+        for (int x = 0; x < outline.width(); ++x) {
+            const double angle = RayAngle(cx, cy, box.left() + x + 0.5, box.top() + y + 0.5);
+            if (CounterClockwiseSpan(start, angle) > span) {
+                line[x] = 0;
+            }
+        }
+    }
+    Paint(target_, box, [&](QPainter& painter) { painter.drawImage(box.topLeft(), outline); });
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points)
+{
+    if (points.empty()) {
+        return;
+    }
+    // A dragged piece redraws seven small polygons on every mouse move: those take no heap.
+    constexpr std::size_t StackPoints = 16;
+    std::array<QPoint, StackPoints> onStack;
+    std::vector<QPoint> onHeap;
+    QPoint* corners = onStack.data();
+    if (points.size() > StackPoints) {
+        onHeap.resize(points.size());
+        corners = onHeap.data();
+    }
+    QPoint topLeft(points[0].X, points[0].Y);
+    QPoint bottomRight = topLeft;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        corners[i] = QPoint(points[i].X, points[i].Y);
+        topLeft = QPoint(std::min(topLeft.x(), points[i].X), std::min(topLeft.y(), points[i].Y));
+        bottomRight =
+            QPoint(std::max(bottomRight.x(), points[i].X), std::max(bottomRight.y(), points[i].Y));
+    }
+    const int count = static_cast<int>(points.size());
+    Paint(target_, QRect(topLeft, bottomRight), [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(Brush.Color));
+        painter.drawPolygon(corners, count, Qt::OddEvenFill);
+        Outline(Pen, Brush, painter,
+                [&](QPainter& p) { p.drawPolygon(corners, count, Qt::OddEvenFill); });
+    });
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
+{
+    const QRect to = ToQRect(dest);
+    const QRect from = ToQRect(sourceRect);
+    const QImage& picture = source.target_.Picture();
+    Paint(target_, to, [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to, picture, from);
+    });
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    const QImage& image = target_.Picture();
+    if (!image.valid(x, y)) {
+        return -1;
+    }
+    const QRgb pixel = image.pixel(x, y);
+    return RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }

@@ -1,31 +1,166 @@
 #include "StdCtrls.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtColor.h"
+#include "Errors.h"
+#include "FileNames.h"
+#include "qt/Access.h"
+#include "qt/Desktop.h"
+#include "qt/FormWindow.h"
+#include "qt/QtFont.h"
+#include "qt/QtTypes.h"
+#include "qt/Widgets.h"
 
+#include <QAbstractListModel>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
-TRadioButton::TRadioButton(TForm& parent, int left, int top, int width, int height, TColor color,
-                           const std::string& caption)
-    : QRadioButton(QString::fromStdString(caption), &parent)
+void TLabel::SetCaption(const std::string& caption)
 {
-    TForm::PlaceControl(*this, QRect(left, top, width, height));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
+    caption_ = caption;
+    AutoSize();
+}
+
+void TLabel::SetFont(const TFont& font)
+{
+    font_ = font;
+    AutoSize();
+}
+
+void TLabel::AutoSize()
+{
+    const QFontMetrics metrics(ToQtFont(font_));
+    SetBounds(Left(), Top(),
+              metrics.horizontalAdvance(QString::fromStdString(ReadableName(caption_))),
+              metrics.height());
+}
+
+void TLabel::Paint(TPainter& painter)
+{
+    const TRect r = BoundsRect();
+    const QRect box = ToQRect(r);
+    if (!Transparent) {
+        painter.fillRect(box, ToQColor(Color));
+    }
+    painter.setFont(ToQtFont(font_));
+    painter.setPen(ToQColor(font_.Color));
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()),
+                     QString::fromStdString(ReadableName(caption_)));
+}
+
+TEdit::TEdit(TWinControl& parent, int left, int top, int width, int height)
+    : scale_(TQt::Scale(parent)), box_(new TEditBox(&TQt::ChildWindow(parent)))
+{
+    PlaceControl(*box_, Bounds(left, top, width, height), scale_);
+    box_->setAutoFillBackground(true);
+    ApplyColours();
+}
+
+TEditBox& TQt::Widget(const TEdit& edit)
+{
+    return *edit.box_;
+}
+
+TRadioMark& TQt::Widget(const TRadioButton& button)
+{
+    return *button.mark_;
+}
+
+TListView& TQt::Widget(const TListBox& list)
+{
+    return *list.view_;
+}
+
+TEdit::~TEdit()
+{
+    delete box_;
+}
+
+void TEdit::SetText(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    // Setting the same text again would only move the caret and repaint.
+    if (value != box_->text()) {
+        box_->setText(value);
+    }
+}
+
+std::string TEdit::Text() const
+{
+    return box_->text().toStdString();
+}
+
+void TEdit::SetReadOnly(bool readOnly)
+{
+    box_->setReadOnly(readOnly);
+}
+
+void TEdit::SetBorder(bool border)
+{
+    box_->setFrame(border);
+}
+
+void TEdit::SetColor(TColor color)
+{
+    color_ = color;
+    ApplyColours();
+}
+
+void TEdit::SetFont(const TFont& font)
+{
+    font_ = font;
+    box_->setFont(ScaledFont(ToQtFont(font), scale_));
+    ApplyColours();
+}
+
+void TEdit::SetCursor(TCursor cursor)
+{
+    SetCursorShape(*box_, cursor);
+}
+
+void TEdit::ApplyColours()
+{
+    QPalette colours = box_->palette();
+    for (const auto role : {QPalette::Base, QPalette::Window}) {
+        colours.setColor(role, ToQColor(color_));
+    }
+    colours.setColor(QPalette::Text, ToQColor(font_.Color));
+    box_->setPalette(colours);
+}
+
+TRadioButton::TRadioButton(TWinControl& parent, int left, int top, int width, int height,
+                           TColor color, const std::string& caption)
+    : mark_(new TRadioMark(QString::fromStdString(caption), &TQt::ChildWindow(parent)))
+{
+    PlaceControl(*mark_, Bounds(left, top, width, height), TQt::Scale(parent));
+    mark_->setAutoFillBackground(true);
+    QPalette colours = mark_->palette();
     colours.setColor(QPalette::Window, ToQColor(color));
     colours.setColor(QPalette::Button, ToQColor(color));
-    setPalette(colours);
-    connect(this, &QAbstractButton::toggled, this, [this](bool selected) {
-        if (selected && OnClick && Application != nullptr) {
-            Application->Dispatch(OnClick);
+    mark_->setPalette(colours);
+    QObject::connect(mark_, &QAbstractButton::toggled, mark_, [this](bool selected) {
+        if (selected) {
+            DispatchEvent(OnClick);
         }
     });
 }
 
-void TRadioButton::paintEvent(QPaintEvent*)
+TRadioButton::~TRadioButton()
+{
+    delete mark_;
+}
+
+bool TRadioButton::Checked() const
+{
+    return mark_->isChecked();
+}
+
+void TRadioMark::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -43,5 +178,278 @@ void TRadioButton::paintEvent(QPaintEvent*)
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0));
         painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+namespace {
+
+// A note for a parent, not an item: larger than the items' text, and as grey as a hint.
+constexpr int kEmptyTextPixels = 13;
+constexpr int kEmptyTextMargin = 8;
+
+// Every row the list's own item height, whatever the font asks for.
+class TFixedRowDelegate : public QStyledItemDelegate
+{
+public:
+    TFixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+private:
+    int height_;
+};
+
+} // namespace
+
+// The names as given, shown readable.
+class TListItems : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count()) {
+            return {};
+        }
+        return QString::fromStdString(ReadableName(At(index.row())));
+    }
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    const std::string& At(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    void Assign(std::vector<std::string> items)
+    {
+        beginResetModel();
+        items_ = std::move(items);
+        endResetModel();
+    }
+
+private:
+    std::vector<std::string> items_;
+};
+
+TListBox::TListBox(TWinControl& parent, int left, int top, int width, int height, const TFont& font,
+                   int itemHeight)
+    : view_(new TListView(&TQt::ChildWindow(parent), itemHeight, TQt::Scale(parent)))
+{
+    PlaceControl(*view_, Bounds(left, top, width, height), TQt::Scale(parent));
+    view_->setFont(ScaledFont(ToQtFont(font), TQt::Scale(parent)));
+    view_->OnClick = [this] { DispatchEvent(OnClick); };
+}
+
+TListBox::~TListBox()
+{
+    delete view_;
+}
+
+void TListBox::SetItems(std::vector<std::string> items)
+{
+    view_->SetItems(std::move(items));
+}
+
+int TListBox::Count() const
+{
+    return view_->Count();
+}
+
+std::string TListBox::Items(int index) const
+{
+    if (index < 0 || index >= Count()) {
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return view_->At(index);
+}
+
+int TListBox::ItemIndex() const
+{
+    return view_->ItemIndex();
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    view_->SetItemIndex(index);
+}
+
+void TListBox::SetEmptyText(const std::string& text)
+{
+    view_->SetEmptyText(QString::fromStdString(text));
+}
+
+TListView::TListView(QWidget* parent, int itemHeight, double scale)
+    : QListView(parent), items_(new TListItems(this)), scale_(scale)
+{
+    setModel(items_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new TFixedRowDelegate(ScaledLength(itemHeight, scale_), this));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TListView::SetItems(std::vector<std::string> items)
+{
+    items_->Assign(std::move(items));
+}
+
+int TListView::Count() const
+{
+    return items_->Count();
+}
+
+QModelIndex TListView::IndexOf(int row) const
+{
+    return items_->index(row);
+}
+
+const std::string& TListView::At(int index) const
+{
+    return items_->At(index);
+}
+
+QString TListView::ShownText(int index) const
+{
+    return IndexOf(index).data().toString();
+}
+
+QRect TListView::ItemRect(int index) const
+{
+    return visualRect(IndexOf(index));
+}
+
+void TListView::ScrollTo(int index)
+{
+    scrollTo(IndexOf(index));
+}
+
+int TListView::ItemIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void TListView::SetItemIndex(int index)
+{
+    if (index < 0 || index >= Count()) {
+        clearSelection();
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    selectionModel()->setCurrentIndex(IndexOf(index), QItemSelectionModel::ClearAndSelect);
+}
+
+void TListView::SetEmptyText(const QString& text)
+{
+    emptyText_ = text;
+    viewport()->update();
+}
+
+void TListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (Count() != 0 || emptyText_.isEmpty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    // Shrunk with the list on a small screen.
+    const double scale = scale_;
+    QFont note = font();
+    note.setPixelSize(ScaledLength(kEmptyTextPixels, scale));
+    painter.setFont(note);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = ScaledLength(kEmptyTextMargin, scale);
+    const QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
+}
+
+QItemSelectionModel::SelectionFlags TListView::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const
+{
+    // One item stays selected, the current one: no Ctrl+click or Ctrl+Space takes it away, nor
+    // a press on the blank space below the items or a drag off the list.
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    const auto command = QListView::selectionCommand(index, event);
+    if (command == QItemSelectionModel::NoUpdate) {
+        return command;
+    }
+    return QItemSelectionModel::ClearAndSelect;
+}
+
+void TListView::mousePressEvent(QMouseEvent* event)
+{
+    // Only the left button chooses an item; the others leave the list as it is.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (!leftHeld_) {
+        rowAtPress_ = ItemIndex();
+    }
+    leftHeld_ = true;
+    const int selected = ItemIndex();
+    QListView::mousePressEvent(event);
+    KeepSelected(selected);
+}
+
+void TListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void TListView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!leftHeld_) {
+        event->accept();
+        return;
+    }
+    const int selected = ItemIndex();
+    QListView::mouseMoveEvent(event);
+    KeepSelected(selected);
+}
+
+void TListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !leftHeld_) {
+        event->accept();
+        return;
+    }
+    leftHeld_ = false;
+    const int selected = ItemIndex();
+    QListView::mouseReleaseEvent(event);
+    KeepSelected(selected);
+    if (ItemIndex() != rowAtPress_ || indexAt(event->position().toPoint()).isValid()) {
+        Click();
+    }
+}
+
+void TListView::keyPressEvent(QKeyEvent* event)
+{
+    const int before = ItemIndex();
+    QListView::keyPressEvent(event);
+    KeepSelected(before);
+    if (ItemIndex() != before) {
+        Click();
+    }
+}
+
+void TListView::KeepSelected(int before)
+{
+    // The view drops the selection on some mixes of drags and keys (a release after a key
+    // moved the current item during a drag, say); the item chosen last stays chosen.
+    if (before >= 0 && ItemIndex() < 0) {
+        SetItemIndex(before);
+    }
+}
+
+void TListView::Click()
+{
+    if (OnClick) {
+        OnClick();
     }
 }

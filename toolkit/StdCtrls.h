@@ -1,29 +1,116 @@
 #pragma once
-// Windowed controls: real child widgets above the form's surface. Drawing on the canvas never
-// covers them, and they take their own presses and keys.
+// The standard controls: the label, drawn into its form like the other graphic controls, and
+// the windowed ones (edit, radio button, list box), real child widgets above the form's
+// surface. Drawing on the canvas never covers a windowed control, and it takes its own presses
+// and keys.
 
 #include "Colors.h"
+#include "Controls.h"
+#include "Graphics.h"
+#include "UITypes.h"
 
-#include <QRadioButton>
 #include <functional>
 #include <string>
+#include <vector>
 
-class TForm;
+class TEditBox;
+class TListView;
+class TRadioMark;
+
+// A line of text sized to itself; a transparent label draws only its letters.
+class TLabel : public TControl
+{
+public:
+    using TControl::TControl;
+
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    bool Transparent = false;
+    TColor Color = clBtnFace;
+
+    void Paint(TPainter& painter) override;
+
+private:
+    void AutoSize();
+    std::string caption_;
+    TFont font_;
+};
+
+// A one-line text field. Read-only fields show their text for reading and selecting only.
+class TEdit : public TComponent
+{
+public:
+    TEdit(TWinControl& parent, int left, int top, int width, int height);
+    ~TEdit() override;
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetReadOnly(bool readOnly);
+    // Without a border the text sits on the field's colour alone.
+    void SetBorder(bool border);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    // The mouse pointer over the field.
+    void SetCursor(TCursor cursor);
+
+private:
+    friend struct TQt;
+    void ApplyColours();
+    double scale_;
+    TEditBox* box_;
+    TColor color_ = clWhite;
+    TFont font_;
+};
 
 // All radio buttons of one parent form one group: selecting one clears the others. OnClick
 // runs when a button becomes selected, by mouse or keyboard, never for the selected one.
-class TRadioButton : public QRadioButton
+class TRadioButton : public TComponent
 {
 public:
-    TRadioButton(TForm& parent, int left, int top, int width, int height, TColor color,
+    TRadioButton(TWinControl& parent, int left, int top, int width, int height, TColor color,
                  const std::string& caption);
+    ~TRadioButton() override;
 
-    bool Checked() const { return isChecked(); }
+    bool Checked() const;
 
     std::function<void()> OnClick;
 
-protected:
-    // A white circle with a dark ring, and a dark dot inside while selected: the desktop
-    // style's faint dot is hard to see on a coloured window.
-    void paintEvent(QPaintEvent* event) override;
+private:
+    friend struct TQt;
+    TRadioMark* mark_;
+};
+
+// The list box: one selected item at most, the current item. OnClick runs on every change of
+// the selection by the user, by mouse or keyboard, and on every click on an item, the current
+// one included; setting ItemIndex runs nothing. The items are kept as given and made readable
+// only as they are shown, so a long list costs little more than its names.
+class TListBox : public TComponent
+{
+public:
+    TListBox(TWinControl& parent, int left, int top, int width, int height, const TFont& font,
+             int itemHeight);
+    ~TListBox() override;
+
+    // All the items at once, in place of the ones there were.
+    void SetItems(std::vector<std::string> items);
+    int Count() const;
+    // The text of an item; EListError "List index out of bounds (%d)" outside the list.
+    std::string Items(int index) const;
+    // -1 when no item is current.
+    int ItemIndex() const;
+    // An index outside the list leaves no item current.
+    void SetItemIndex(int index);
+
+    // Shown inside the list while it has no items; not an item itself.
+    void SetEmptyText(const std::string& text);
+
+    std::function<void()> OnClick;
+
+private:
+    friend struct TQt;
+    TListView* view_;
 };

@@ -4,6 +4,7 @@
 // pictures are only looked at, never read back, so they are drawn smooth.
 #include "FigurePlaces.h"
 #include "RawPicture.h"
+#include "qt/QtTypes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -44,11 +45,6 @@ constexpr std::array<TColor, FigureCount> SilhouetteColours{{
     RGBColor(135, 160, 255), // blue, lightened
     RGBColor(255, 100, 255), // magenta, lightened
 }};
-
-QColor ToQColor(TColor colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 // One piece as it lies in its figure, at full size.
 QPolygonF FigurePiece(int figure, int piece)

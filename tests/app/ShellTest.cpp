@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "Edit.h"
+#include "Forms.h"
 #include "Karunia.h"
-#include "ListBox.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "RulesText.h"
 #include "Settle.h"
+#include "StdCtrls.h"
 #include "TitleLayout.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -31,7 +31,7 @@ namespace {
 void Click(TForm* form, const TControl* control)
 {
     const TRect r = control->BoundsRect();
-    QTest::mouseClick(form, Qt::LeftButton, {},
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {},
                       QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
 }
 
@@ -45,14 +45,14 @@ struct PictureOnGround
 PictureOnGround Grab(TForm* form, TImage* picture)
 {
     const TRect r = picture->BoundsRect();
-    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
+    const QRect rect = ToQRect(r);
     const bool wasVisible = picture->Visible();
     picture->SetVisible(true);
     form->Update();
-    PictureOnGround grabbed{form->Surface().copy(rect), {}};
+    PictureOnGround grabbed{Surface(form).copy(rect), {}};
     picture->SetVisible(false);
     form->Update();
-    grabbed.ground = form->Surface().copy(rect);
+    grabbed.ground = Surface(form).copy(rect);
     picture->SetVisible(wasVisible);
     form->Update();
     return grabbed;
@@ -159,12 +159,12 @@ protected:
 TEST_F(ShellTest, StartUpCreatesSixHiddenWindowsAndShowsOnlyTheTitle)
 {
     EXPECT_EQ(application.MainForm(), Form1);
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Widget(Form1)->isVisible());
     for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
         ASSERT_NE(form, nullptr);
-        EXPECT_FALSE(form->isVisible()) << form->Caption();
+        EXPECT_FALSE(Widget(form)->isVisible()) << form->Caption();
     }
-    EXPECT_EQ(Form1->pos(), QPoint(2, 1));
+    EXPECT_EQ(Widget(Form1)->pos(), QPoint(2, 1));
 }
 
 TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
@@ -197,16 +197,16 @@ TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
         EXPECT_EQ(Letters(caption), c.length) << c.text;
         EXPECT_EQ(c.form->ClientWidth(), c.width);
         EXPECT_EQ(c.form->ClientHeight(), c.height);
-        EXPECT_EQ(c.form->minimumSize(), QSize(c.width, c.height));
-        EXPECT_EQ(c.form->maximumSize(), QSize(c.width, c.height));
+        EXPECT_EQ(Widget(c.form)->minimumSize(), QSize(c.width, c.height));
+        EXPECT_EQ(Widget(c.form)->maximumSize(), QSize(c.width, c.height));
         EXPECT_EQ(c.form->Color(), c.color);
-        EXPECT_EQ(c.form->cursor().shape(), c.cursor);
+        EXPECT_EQ(Widget(c.form)->cursor().shape(), c.cursor);
         // Ordinary windows, none owned by another: window managers that keep owned windows
         // over their owner may reorder them among themselves.
-        EXPECT_EQ(c.form->windowType(), Qt::Window);
-        EXPECT_TRUE(c.form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_FALSE(c.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(Widget(c.form)->windowType(), Qt::Window);
+        EXPECT_TRUE(Widget(c.form)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(Widget(c.form)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(Widget(c.form)->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
 }
 
@@ -239,10 +239,10 @@ TEST_F(ShellTest, NavigationPicturesShowAndCloseTheirWindows)
         Click(c.form, c.control);
         Settle();
         if (c.shown != nullptr) {
-            EXPECT_TRUE(c.shown->isVisible()) << c.shown->Caption();
+            EXPECT_TRUE(Widget(c.shown)->isVisible()) << c.shown->Caption();
         }
         if (c.closed != nullptr) {
-            EXPECT_FALSE(c.closed->isVisible()) << c.closed->Caption();
+            EXPECT_FALSE(Widget(c.closed)->isVisible()) << c.closed->Caption();
         }
         EXPECT_FALSE(application.Terminated());
     }
@@ -260,36 +260,38 @@ TEST_F(ShellTest, WindowsOpenCentredOnTheTitleAndThePlayerAtItsOwnPlace)
         {Form2, {3, 1}}, {Form3, {1, 0}}, {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
     for (const auto& c : cases) {
         c.form->Show();
-        EXPECT_EQ(c.form->pos(), c.place) << c.form->Caption();
+        EXPECT_EQ(Widget(c.form)->pos(), c.place) << c.form->Caption();
     }
 }
 
 TEST_F(ShellTest, TheDesignExtentIsWhereTheWindowsReachAtTheirPlaces)
 {
     // Outer places and client sizes: the frame is the window manager's.
-    const auto placed = [](const TForm* form) { return QRect(form->pos(), form->size()); };
+    const auto placed = [](const TForm* form) {
+        return QRect(Widget(form)->pos(), Widget(form)->size());
+    };
     QRect reach = placed(Form1);
     for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
         form->Show();
         reach |= placed(form);
     }
     EXPECT_EQ(reach.bottomRight() + QPoint(1, 1),
-              QPoint(kDesignExtent.width(), kDesignExtent.height()));
+              QPoint(kDesignExtent.Width, kDesignExtent.Height));
 }
 
 TEST_F(ShellTest, EachDialogBelongsToTheWindowThatOpenedIt)
 {
     Form2->Show();
     Form3->Show();
-    Form2->activateWindow();
+    Widget(Form2)->activateWindow();
     Settle();
     for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
-        EXPECT_EQ(form->windowHandle()->transientParent(), nullptr) << form->Caption();
+        EXPECT_EQ(Widget(form)->windowHandle()->transientParent(), nullptr) << form->Caption();
     }
     ModalAnswer rules("&Yes");
     Click(Form2, Form2->Image5);
     ASSERT_EQ(rules.seen.size(), 1u);
-    EXPECT_EQ(rules.seen[0].owner, Form2->windowHandle());
+    EXPECT_EQ(rules.seen[0].owner, Widget(Form2)->windowHandle());
 }
 
 TEST_F(ShellTest, TheTitleRaisedByTheDesktopBringsTheOthersUpOverItInTheirOrder)
@@ -298,29 +300,30 @@ TEST_F(ShellTest, TheTitleRaisedByTheDesktopBringsTheOthersUpOverItInTheirOrder)
     Form6->Show();
     Form3->Show();
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Form1, &activate); // its taskbar entry, say
-    EXPECT_EQ(application.Stack(), (std::vector<QWidget*>{Form1, Form2, Form6, Form3}));
+    QCoreApplication::sendEvent(Widget(Form1), &activate); // its taskbar entry, say
+    EXPECT_EQ(Stack(application),
+              (std::vector<QWidget*>{Widget(Form1), Widget(Form2), Widget(Form6), Widget(Form3)}));
 }
 
 TEST_F(ShellTest, ShowBringsAMinimisedWindowBack)
 {
     Form3->Show();
-    Form3->setWindowState(Qt::WindowMinimized);
-    ASSERT_TRUE(Form3->isMinimized());
+    Widget(Form3)->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(Widget(Form3)->isMinimized());
     Click(Form2, Form2->Image1); // the catch-me picture
-    EXPECT_FALSE(Form3->isMinimized());
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_EQ(application.Stack().back(), Form3);
+    EXPECT_FALSE(Widget(Form3)->isMinimized());
+    EXPECT_TRUE(Widget(Form3)->isVisible());
+    EXPECT_EQ(Stack(application).back(), Widget(Form3));
 }
 
 TEST_F(ShellTest, AMovedWindowKeepsItsPlaceWhenShownAgain)
 {
     Form4->Show();
-    Form4->move(200, 150);
+    Widget(Form4)->move(200, 150);
     Form4->Close();
-    Form1->move(300, 300); // placement is for the first showing only
+    Widget(Form1)->move(300, 300); // placement is for the first showing only
     Form4->Show();
-    EXPECT_EQ(Form4->pos(), QPoint(200, 150));
+    EXPECT_EQ(Widget(Form4)->pos(), QPoint(200, 150));
 }
 
 TEST_F(ShellTest, ClosingTheMenuLeavesGamesAndThePlayerOpen)
@@ -328,15 +331,15 @@ TEST_F(ShellTest, ClosingTheMenuLeavesGamesAndThePlayerOpen)
     Form2->Show();
     Form3->Show();
     Form6->Show();
-    Form2->close(); // the frame's close box
+    Widget(Form2)->close(); // the frame's close box
     Settle();
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_FALSE(Widget(Form2)->isVisible());
+    EXPECT_TRUE(Widget(Form3)->isVisible());
+    EXPECT_TRUE(Widget(Form6)->isVisible());
     EXPECT_FALSE(application.Terminated());
-    Form3->close();
+    Widget(Form3)->close();
     EXPECT_FALSE(application.Terminated());
-    Form1->close(); // the title's close box ends the program whatever is open
+    Widget(Form1)->close(); // the title's close box ends the program whatever is open
     EXPECT_TRUE(application.Terminated());
 }
 
@@ -344,24 +347,24 @@ TEST_F(ShellTest, MusicPictureBringsAnOpenPlayerToTheFront)
 {
     Form6->Show();
     const QPoint place(40, 40);
-    Form6->move(place);
+    Widget(Form6)->move(place);
     Form4->Show();
     Click(Form4, Form4->Image14);
-    EXPECT_TRUE(Form6->isVisible());
-    EXPECT_EQ(Form6->pos(), place);
-    EXPECT_EQ(application.Stack().back(), Form6);
+    EXPECT_TRUE(Widget(Form6)->isVisible());
+    EXPECT_EQ(Widget(Form6)->pos(), place);
+    EXPECT_EQ(Stack(application).back(), Widget(Form6));
 }
 
 TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
 {
     Tangram.ScatterOnPaint = false;
     Form5->Show();
-    Form5->close();
+    Widget(Form5)->close();
     EXPECT_FALSE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
     Click(Form5, Form5->Image3);
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(Widget(Form5)->isVisible());
     EXPECT_TRUE(Tangram.ScatterOnPaint);
 }
 
@@ -405,7 +408,7 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
 TEST_F(ShellTest, KeyedPicturesAreDrawnInPlaceAndTheIconKeepsItsAlpha)
 {
     // The title letters, keyed: drawn from the program's own pages, no copy made.
-    const QImage& letters = Form1->Image3->Picture();
+    const QImage& letters = Picture(Form1->Image3);
     ASSERT_FALSE(letters.isNull());
     EXPECT_EQ(letters.constBits(), QResource(title_layout::Image3.Picture).data() + 12);
     const QPoint corner(0, letters.height() - 1);
@@ -434,7 +437,7 @@ TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
         {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on teal"},
     };
     for (const auto& c : cases) {
-        const QImage& picture = c.picture->Picture();
+        const QImage& picture = Picture(c.picture);
         const TRect r = c.picture->BoundsRect();
         ASSERT_FALSE(picture.isNull()) << c.name;
         for (int y = 0; y < picture.height(); ++y) {
@@ -463,7 +466,7 @@ TEST_F(ShellTest, HelpFigureShowsTheRulesAtTheirPlace)
         EXPECT_EQ(seen.buttons, std::vector<std::string>{"&Yes"});
         EXPECT_EQ(seen.defaultButton, "&Yes");
         EXPECT_TRUE(seen.hasIcon);
-        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_TRUE(Widget(Form2)->isVisible());
     }
 }
 
@@ -545,7 +548,7 @@ TEST_F(ShellTest, BackgroundsShowTheirPicturesFromTheRightPixel)
         QPoint pictureAtCorner;
     } cases[] = {{Form1, Form1->Image2, {38, 7}}, {Form2, Form2->Image4, {8, 24}}};
     for (const auto& c : cases) {
-        const QImage& picture = c.background->Picture();
+        const QImage& picture = Picture(c.background);
         ASSERT_FALSE(picture.isNull());
         for (const QPoint client : {QPoint(0, 0), QPoint(60, 700), QPoint(1000, 400)}) {
             const QRgb expected = picture.pixel(client + c.pictureAtCorner);
@@ -564,7 +567,7 @@ constexpr TDesktopFit kSmallScreen{0.6, {10, 40}};
 
 QPoint OnScreen(QPoint designed)
 {
-    return kSmallScreen.Origin + ScaledPoint(designed, kSmallScreen.Scale);
+    return ToQPoint(kSmallScreen.Origin) + ScaledPoint(designed, kSmallScreen.Scale);
 }
 
 class ScaledShellTest : public ::testing::Test
@@ -585,7 +588,8 @@ protected:
     {
         const TRect r = control->BoundsRect();
         const QPoint centre(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
-        QTest::mouseClick(form, Qt::LeftButton, {}, ScaledPoint(centre, kSmallScreen.Scale));
+        QTest::mouseClick(Widget(form), Qt::LeftButton, {},
+                          ScaledPoint(centre, kSmallScreen.Scale));
         Settle();
     }
 
@@ -604,36 +608,36 @@ TEST_F(ScaledShellTest, WindowsShrinkByOneFactorAndKeepTheirRelativePlaces)
                  {Form4, {1, 1}}, {Form5, {3, 1}}, {Form6, {11, 501}}};
     for (const auto& c : cases) {
         c.form->Show();
-        EXPECT_EQ(c.form->pos(), OnScreen(c.designed)) << c.form->Caption();
-        EXPECT_EQ(c.form->size(), QSize(ScaledLength(c.form->ClientWidth(), 0.6),
-                                        ScaledLength(c.form->ClientHeight(), 0.6)));
+        EXPECT_EQ(Widget(c.form)->pos(), OnScreen(c.designed)) << c.form->Caption();
+        EXPECT_EQ(Widget(c.form)->size(), QSize(ScaledLength(c.form->ClientWidth(), 0.6),
+                                                ScaledLength(c.form->ClientHeight(), 0.6)));
     }
     // Windowed controls and their letters shrink with their window.
-    EXPECT_EQ(Form5->Edit1->geometry(), ScaledRect(QRect(664, 16, 329, 41), 0.6));
-    EXPECT_EQ(Form6->ListBox1->geometry(), ScaledRect(QRect(16, 56, 265, 113), 0.6));
-    EXPECT_EQ(QFontInfo(Form6->ListBox1->font()).pixelSize(), 6); // 11 x 0.6, rounded down
+    EXPECT_EQ(Widget(Form5->Edit1)->geometry(), ScaledRect(QRect(664, 16, 329, 41), 0.6));
+    EXPECT_EQ(Widget(Form6->ListBox1)->geometry(), ScaledRect(QRect(16, 56, 265, 113), 0.6));
+    EXPECT_EQ(QFontInfo(Widget(Form6->ListBox1)->font()).pixelSize(), 6); // 11 x 0.6, rounded down
 }
 
 TEST_F(ScaledShellTest, ClicksLandOnTheDesignsControlsAndTheRulesOpenAtTheirScaledPlace)
 {
     ScaledClick(Form1, Form1->Image4); // Start
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(Widget(Form2)->isVisible());
     ModalAnswer rules("&Yes");
     ScaledClick(Form2, Form2->Image5);
     ASSERT_EQ(rules.seen.size(), 1u);
     EXPECT_EQ(rules.seen[0].place, OnScreen({100, 100}));
     ScaledClick(Form2, Form2->Image7); // МУЗЫКА
-    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_TRUE(Widget(Form6)->isVisible());
     ScaledClick(Form2, Form2->Image6); // Выход
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Widget(Form2)->isVisible());
 }
 
 TEST_F(ScaledShellTest, TheWindowShowsItsSurfaceShrunk)
 {
     Form5->Show();
     Settle();
-    const QImage shown = Form5->grab().toImage();
-    EXPECT_EQ(shown.size(), Form5->size());
+    const QImage shown = Widget(Form5)->grab().toImage();
+    EXPECT_EQ(shown.size(), Widget(Form5)->size());
     // The purple line, 5 pixels high in the design, and the desktop colour above it.
     const QRgb line = shown.pixel(ScaledPoint({300, 422}, 0.6));
     const QRgb above = shown.pixel(ScaledPoint({600, 300}, 0.6));

@@ -1,7 +1,8 @@
-#include "Application.h"
+#include "Forms.h"
 #include "Karunia.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "Rtl.h"
 #include "Settle.h"
 #include "Unit3.h"
@@ -18,7 +19,7 @@ const char* const Score = "ВЫСТРЕЛОВ:10.ПОПАДАНИЙ:";
 
 void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(Form3, button, {}, QPoint(x, y));
+    QTest::mouseClick(Widget(Form3), button, {}, QPoint(x, y));
 }
 
 void Click(const TControl* control, Qt::MouseButton button = Qt::LeftButton)
@@ -331,7 +332,7 @@ TEST_F(CatchWindowTest, PressOnAVisiblePictureIsNoShot)
         Click(picture, Qt::RightButton);
     }
     EXPECT_EQ(CatchMe.Shots, 0);
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Widget(Form3)->isVisible());
     EXPECT_FALSE(Form3->Timer1->Enabled());
 
     // During a game the hidden pictures' places are free window.
@@ -347,7 +348,7 @@ TEST_F(CatchWindowTest, PressOnAVisiblePictureIsNoShot)
     Form3->DrawFace(800, 670);
     Press(815, 685);
     Settle();
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(Widget(Form3)->isVisible());
     EXPECT_EQ(CatchMe.Shots, 2);
 }
 
@@ -357,7 +358,7 @@ TEST_F(CatchWindowTest, GameGoesOnWhileHiddenAndARepaintRestoresOnlyTheGreen)
     Press(5, 5);
     Form3->Close();
     Settle();
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(Widget(Form3)->isVisible());
     EXPECT_TRUE(Form3->Timer1->Enabled());
     TickWithTheFaceInside();
     const int x = CatchMe.FaceX;

@@ -1,7 +1,6 @@
-#include "FindFile.h"
-
 #include "FileNames.h"
 #include "ScratchFolder.h"
+#include "SysUtils.h"
 #include "Utf8.h"
 
 #include <filesystem>

@@ -1,8 +1,9 @@
-#include "Application.h"
 #include "BadFiles.h"
+#include "Forms.h"
 #include "MMSystem.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "ScratchFolder.h"
 #include "Settle.h"
 #include "Unit6.h"
@@ -83,12 +84,13 @@ protected:
     void ClickItem(int index)
     {
         TListBox* list = Form6->ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(index).center());
+        QTest::mouseClick(Widget(list)->viewport(), Qt::LeftButton, {},
+                          Widget(list)->ItemRect(index).center());
         Settle();
     }
     void ClickButton()
     {
-        QTest::mouseClick(Form6, Qt::LeftButton, {}, QPoint(80 + 52, 184 + 12));
+        QTest::mouseClick(Widget(Form6), Qt::LeftButton, {}, QPoint(80 + 52, 184 + 12));
         Settle();
     }
     std::string Caption() const { return Form6->SpeedButton2->Caption(); }
@@ -141,25 +143,25 @@ TEST_F(Form6Test, ControlsSitWhereTheLayoutPutsThem)
 {
     Create();
     EXPECT_EQ(Form6->Caption(), "mp3");
-    EXPECT_EQ(Form6->size(), QSize(317, 220));
-    EXPECT_EQ(Form6->pos(), QPoint(11, 501));
+    EXPECT_EQ(Widget(Form6)->size(), QSize(317, 220));
+    EXPECT_EQ(Widget(Form6)->pos(), QPoint(11, 501));
     EXPECT_EQ(Form6->SpeedButton2->BoundsRect(), Bounds(80, 184, 105, 25));
     EXPECT_EQ(Form6->Label1->Left(), 8);
     EXPECT_EQ(Form6->Label1->Top(), 16);
-    EXPECT_EQ(Form6->ListBox1->geometry(), QRect(16, 56, 265, 113));
-    EXPECT_EQ(Form6->TrackBar1->geometry(), QRect(296, 8, 17, 201));
-    EXPECT_EQ(Form6->TrackBar1->orientation(), Qt::Vertical);
+    EXPECT_EQ(Widget(Form6->ListBox1)->geometry(), QRect(16, 56, 265, 113));
+    EXPECT_EQ(Widget(Form6->TrackBar1)->geometry(), QRect(296, 8, 17, 201));
+    EXPECT_EQ(Widget(Form6->TrackBar1)->orientation(), Qt::Vertical);
     EXPECT_EQ(Form6->TrackBar1->Min(), 0);
     EXPECT_EQ(Form6->TrackBar1->Max(), 10);
-    EXPECT_EQ(Form6->TrackBar1->tickInterval(), 4);
-    EXPECT_EQ(Form6->TrackBar1->tickPosition(), QSlider::TicksRight);
+    EXPECT_EQ(Widget(Form6->TrackBar1)->tickInterval(), 4);
+    EXPECT_EQ(Widget(Form6->TrackBar1)->tickPosition(), QSlider::TicksRight);
     // The list first and the slider second in the tab order; the button takes no focus.
-    EXPECT_EQ(Form6->focusWidget(), Form6->ListBox1);
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Tab);
-    EXPECT_EQ(Form6->focusWidget(), Form6->TrackBar1);
+    EXPECT_EQ(Widget(Form6)->focusWidget(), Widget(Form6->ListBox1));
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Tab);
+    EXPECT_EQ(Widget(Form6)->focusWidget(), Widget(Form6->TrackBar1));
     // Where the button is, the surface shows the button face, not the form.
-    EXPECT_NE(Form6->Surface().pixel(82, 200), QColor(255, 0, 255).rgb());
-    EXPECT_EQ(Form6->Surface().pixel(5, 100), QColor(255, 0, 255).rgb());
+    EXPECT_NE(Surface(Form6).pixel(82, 200), QColor(255, 0, 255).rgb());
+    EXPECT_EQ(Surface(Form6).pixel(5, 100), QColor(255, 0, 255).rgb());
 }
 
 TEST_F(Form6Test, TheButtonCaptionFollowsPlayStopAndAFailedOpen)
@@ -233,20 +235,20 @@ TEST_F(Form6Test, ArrowKeysPlayEachItemThatBecomesCurrent)
     MakeTunes();
     Create();
     ModalAnswer answer("OK");
-    Form6->ListBox1->setFocus();
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    Widget(Form6->ListBox1)->setFocus();
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Down);
     Settle();
     EXPECT_EQ(Form6->MediaPlayer1->FileName, "A short.mp3");
     EXPECT_EQ(Label(), "A short.mp3");
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Down);
     Settle();
     EXPECT_EQ(Form6->MediaPlayer1->FileName, "b tune.MP3");
     EXPECT_EQ(Form6->MediaPlayer1->Mode(), mpPlaying);
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Up);
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Up);
     Settle();
     EXPECT_EQ(Form6->MediaPlayer1->FileName, "A short.mp3");
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Up);
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Up); // at the top: no change, nothing played
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Up);
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Up); // at the top: no change, nothing played
     Settle();
     EXPECT_EQ(Form6->MediaPlayer1->FileName, ".hidden.mp3");
     EXPECT_TRUE(answer.seen.empty());
@@ -258,14 +260,14 @@ TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
     Create();
     ModalAnswer answer("OK");
     TListBox* list = Form6->ListBox1;
-    QWidget* view = list->viewport();
+    QWidget* view = Widget(list)->viewport();
     ClickItem(2);
     // Five items leave blank space at the bottom of the list.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
     Settle();
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_EQ(Label(), "b tune.MP3");
-    const QPoint onItem = list->ItemRect(1).center();
+    const QPoint onItem = Widget(list)->ItemRect(1).center();
     for (const QPoint off : {QPoint(onItem.x(), -20), QPoint(-30, onItem.y())}) {
         QTest::mousePress(view, Qt::LeftButton, {}, onItem);
         QTest::mouseMove(view, off);
@@ -275,9 +277,9 @@ TEST_F(Form6Test, APressBelowTheItemsOrADragOffTheListKeepsACurrentItem)
     }
     // An arrow key during a drag moves the current item; the release keeps it.
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, view->height() - 5));
-    QTest::mouseMove(view, list->ItemRect(3).center());
-    QTest::keyClick(list, Qt::Key_Up);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, list->ItemRect(3).center());
+    QTest::mouseMove(view, Widget(list)->ItemRect(3).center());
+    QTest::keyClick(Widget(list), Qt::Key_Up);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, Widget(list)->ItemRect(3).center());
     Settle();
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_TRUE(answer.seen.empty()) << answer.seen.front().text;
@@ -315,14 +317,14 @@ TEST_F(Form6Test, TheSliderSetsTheVolumeOnEveryMove)
         {Qt::Key_Right, 10},
     };
     for (const auto& move : moves) {
-        QTest::keyClick(slider, move.key);
+        QTest::keyClick(Widget(slider), move.key);
         EXPECT_EQ(slider->Position(), move.position) << move.key;
         const std::uint32_t v = (10 - move.position) * 6500u;
         EXPECT_EQ(WaveOutVolume(), v * 65537u) << move.key;
     }
     // A click on the channel below the thumb pages down by 2, toward the bottom.
     slider->SetPosition(3);
-    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, 195));
+    QTest::mouseClick(Widget(slider), Qt::LeftButton, {}, QPoint(3, 195));
     EXPECT_EQ(slider->Position(), 5);
     EXPECT_EQ(WaveOutVolume(), 32500u * 65537u);
     // Writing clamps to the range.
@@ -339,7 +341,7 @@ TEST_F(Form6Test, TheSliderChannelHasNoFill)
     TTrackBar* slider = Form6->TrackBar1;
     const auto middle = [slider](int position) {
         slider->SetPosition(position);
-        return slider->grab().toImage().copy(0, 50, slider->width(), 100);
+        return Widget(slider)->grab().toImage().copy(0, 50, Widget(slider)->width(), 100);
     };
     const QImage top = middle(0);
     EXPECT_EQ(top, middle(10));
@@ -362,7 +364,7 @@ TEST_F(Form6Test, AnEmptyFolderGivesAnEmptyListAndTheButtonReportsNoDevice)
     EXPECT_EQ(Label(), "");
     EXPECT_EQ(Form6->TrackBar1->Position(), 7);
     EXPECT_EQ(WaveOutVolume(), 19500u * 65537u);
-    QTest::keyClick(Form6->ListBox1, Qt::Key_Down);
+    QTest::keyClick(Widget(Form6->ListBox1), Qt::Key_Down);
     Settle();
     EXPECT_TRUE(answer.seen.empty());
     ClickButton();
@@ -376,9 +378,9 @@ TEST_F(Form6Test, AnEmptyListSaysWhereMusicComesFrom)
 {
     Create();
     TListBox* list = Form6->ListBox1;
-    const QRgb blank = list->palette().color(QPalette::Base).rgb();
+    const QRgb blank = Widget(list)->palette().color(QPalette::Base).rgb();
     const auto ink = [list, blank] {
-        const QImage shown = list->viewport()->grab().toImage();
+        const QImage shown = Widget(list)->viewport()->grab().toImage();
         QRect box;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
@@ -412,7 +414,7 @@ TEST_F(Form6Test, TheListIsReadOnceAndKeptWhileHidden)
     std::ofstream("new.mp3") << "added later\n";
     Form6->Close();
     Settle();
-    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_FALSE(Widget(Form6)->isVisible());
     Form6->Show();
     Settle();
     EXPECT_EQ(Form6->ListBox1->Count(), 5);
@@ -455,7 +457,7 @@ TEST_F(Form6Test, EveryFileThatCannotBePlayedGivesTheMessageAndEndsTheTuneBefore
         const auto at = std::find(items.begin(), items.end(), name);
         ASSERT_NE(at, items.end()) << name;
         const int index = static_cast<int>(at - items.begin());
-        Form6->ListBox1->ScrollTo(index); // more than fit
+        Widget(Form6->ListBox1)->ScrollTo(index); // more than fit
         ClickItem(index);
     };
     ModalAnswer answer("OK");
@@ -496,8 +498,8 @@ TEST_F(Form6Test, TunesNamedInOldCodePagesAreShownReadablyAndPlay)
     std::ofstream(brokenCp866) << "not a tune\n";
     Create();
     ASSERT_EQ(Items(*Form6->ListBox1), (std::vector<std::string>{songCp1251, brokenCp866}));
-    EXPECT_EQ(Form6->ListBox1->ShownText(0), QString("Песня.mp3"));
-    EXPECT_EQ(Form6->ListBox1->ShownText(1), QString("Полка.mp3"));
+    EXPECT_EQ(Widget(Form6->ListBox1)->ShownText(0), QString("Песня.mp3"));
+    EXPECT_EQ(Widget(Form6->ListBox1)->ShownText(1), QString("Полка.mp3"));
     ModalAnswer answer("OK");
     ClickItem(0);
     EXPECT_EQ(Form6->MediaPlayer1->FileName, songCp1251);

@@ -1,8 +1,8 @@
+#include "CaptureOutput.h"
 #include "Errors.h"
 #include "MMSystem.h"
 #include "MPlayer.h"
 #include "Mp3Stream.h"
-#include "SoundOutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

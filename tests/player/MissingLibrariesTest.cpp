@@ -1,10 +1,11 @@
 // The player when a sound library cannot be loaded (the tests run with stand-ins for them that
 // lack every function): the reason is said once on the standard error, and the player's box
 // keeps its own text with the reason on a line of its own.
-#include "Application.h"
+#include "Forms.h"
 #include "MPlayer.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "ScratchFolder.h"
 #include "Settle.h"
 #include "Unit6.h"
@@ -55,7 +56,8 @@ TEST(MissingDecoder, EveryBoxNamesTheLibraryAndTheTerminalIsToldOnce)
     testing::internal::CaptureStderr();
     for (const int index : {0, 1, 0}) {
         TListBox* list = Form6->ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(index).center());
+        QTest::mouseClick(Widget(list)->viewport(), Qt::LeftButton, {},
+                          Widget(list)->ItemRect(index).center());
         Settle();
     }
     const std::string said = testing::internal::GetCapturedStderr();

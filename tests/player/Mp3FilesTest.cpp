@@ -1,9 +1,9 @@
 #include "BadFiles.h"
+#include "CaptureOutput.h"
 #include "Errors.h"
 #include "MPlayer.h"
 #include "Mp3Stream.h"
 #include "ScratchFolder.h"
-#include "SoundOutput.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>

@@ -1,8 +1,9 @@
-#include "Application.h"
 #include "BadFiles.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 #include "PicturesWindow.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "Rtl.h"
 #include "ScratchFolder.h"
 #include "Settle.h"
@@ -63,7 +64,7 @@ void WritePicture(const char* file, const QImage& picture)
 
 void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(Form4, button, {}, at);
+    QTest::mouseClick(Widget(Form4), button, {}, at);
     Settle();
 }
 
@@ -133,7 +134,7 @@ protected:
 
     void Choose(int index)
     {
-        QTest::mouseClick(buttons[static_cast<std::size_t>(index)], Qt::LeftButton, {},
+        QTest::mouseClick(Widget(buttons[static_cast<std::size_t>(index)]), Qt::LeftButton, {},
                           QPoint(6, 12));
         Settle();
     }
@@ -177,17 +178,17 @@ TEST_F(PuzzleTest, ThumbnailsAndRadioButtonsStandAtTheirPlaces)
         const auto& c = cases[i];
         const TRadioButton* button = buttons[i];
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(button->geometry(), QRect(c.left, c.top, 17, 25));
-        EXPECT_EQ(button->parentWidget(), Form4);
-        EXPECT_EQ(button->text().toStdString(), "RadioButton" + std::to_string(i + 1));
-        EXPECT_EQ(button->palette().color(QPalette::Window), QColor(255, 0, 0));
+        EXPECT_EQ(Widget(button)->geometry(), QRect(c.left, c.top, 17, 25));
+        EXPECT_EQ(Widget(button)->parentWidget(), Widget(Form4));
+        EXPECT_EQ(Widget(button)->text().toStdString(), "RadioButton" + std::to_string(i + 1));
+        EXPECT_EQ(Widget(button)->palette().color(QPalette::Window), QColor(255, 0, 0));
         EXPECT_FALSE(button->Checked());
         if (i < 11) {
-            EXPECT_EQ(button->nextInFocusChain(), buttons[i + 1]); // the tab order
+            EXPECT_EQ(Widget(button)->nextInFocusChain(), Widget(buttons[i + 1])); // the tab order
         }
         EXPECT_EQ(c.image->BoundsRect(), Bounds(c.imageLeft, c.imageTop, c.width, c.height));
         EXPECT_FALSE(c.image->Transparent);
-        EXPECT_EQ(c.image->Picture().size(), QSize(c.width, c.height));
+        EXPECT_EQ(Picture(c.image).size(), QSize(c.width, c.height));
         EXPECT_FALSE(c.image->OnClick);
     }
     EXPECT_EQ(Form4->Image13->BoundsRect(), Bounds(744, 628, 217, 49));
@@ -199,13 +200,13 @@ TEST_F(PuzzleTest, NoBoardUntilAPictureIsChosenAndPressesDoNothing)
     WritePicture(kFiles[0], PictureOf(0));
     Press({50, 50});
     Press({300, 200}, Qt::RightButton);
-    QTest::mouseClick(Form4, Qt::LeftButton, {}, QPoint(560, 80)); // the first thumbnail
+    QTest::mouseClick(Widget(Form4), Qt::LeftButton, {}, QPoint(560, 80)); // the first thumbnail
     Settle();
     EXPECT_EQ(Board, TBoard{});
     EXPECT_EQ(TileWidth, 0);
     EXPECT_TRUE(std::none_of(buttons.begin(), buttons.end(),
                              [](const TRadioButton* b) { return b->Checked(); }));
-    const QImage& surface = Form4->Surface();
+    const QImage& surface = Surface(Form4);
     for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(240, 200), QPoint(487, 567)}) {
         EXPECT_EQ(surface.pixel(p), qRgb(0, 0, 128)) << p.x() << ", " << p.y();
     }
@@ -223,8 +224,8 @@ TEST_F(PuzzleTest, APictureTooSmallToCutGivesNoCellsToPress)
         Press(p);
     }
     EXPECT_EQ(Board, dealt);
-    EXPECT_EQ(Form4->Surface().pixel(0, 0), qRgb(0, 0, 128));
-    EXPECT_EQ(Form4->Surface().pixel(1, 20), qRgb(0, 0, 128));
+    EXPECT_EQ(Surface(Form4).pixel(0, 0), qRgb(0, 0, 128));
+    EXPECT_EQ(Surface(Form4).pixel(1, 20), qRgb(0, 0, 128));
 }
 
 // Each radio button loads its own file: its tile size shows which one.
@@ -245,7 +246,7 @@ TEST_F(PuzzleTest, EachRadioButtonDealsItsPictureCutIntoTiles)
         for (int j = 0; j < 12; ++j) {
             EXPECT_EQ(buttons[static_cast<std::size_t>(j)]->Checked(), i == j);
         }
-        const QImage& surface = Form4->Surface();
+        const QImage& surface = Surface(Form4);
         ExpectBoardPainted(surface, PictureOf(i));
         // Nothing beyond the board, and the picture's last columns and rows stay unseen.
         EXPECT_EQ(surface.pixel(4 * TileWidth, 10), qRgb(0, 0, 128));
@@ -270,7 +271,7 @@ TEST_F(PuzzleTest, APressOnANeighbourOfTheEmptyCellSlidesItWithAnyButton)
         }
         Press(CellCentre(col, row), button);
         EXPECT_EQ(Board, expected);
-        ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+        ExpectBoardPainted(Surface(Form4), PictureOf(0));
     }
 }
 
@@ -285,7 +286,7 @@ TEST_F(PuzzleTest, PressesThatMoveNothing)
     Press(QPoint(4 * TileWidth + 2, (Board.EmptyRow - 1) * TileHeight + 5)); // right of it
     Press(QPoint((Board.EmptyCol - 1) * TileWidth + 5, 4 * TileHeight + 2)); // below it
     EXPECT_EQ(Board, before);
-    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+    ExpectBoardPainted(Surface(Form4), PictureOf(0));
 }
 
 TEST_F(PuzzleTest, ADoubleClickMovesATileOnce)
@@ -293,7 +294,7 @@ TEST_F(PuzzleTest, ADoubleClickMovesATileOnce)
     Start();
     // A board one away from solved would end the game; this one cannot be.
     Board = TBoard{{{{2, 1, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 15}}}, 3, 4};
-    QTest::mouseDClick(Form4, Qt::LeftButton, {}, CellCentre(4, 4));
+    QTest::mouseDClick(Widget(Form4), Qt::LeftButton, {}, CellCentre(4, 4));
     Settle();
     EXPECT_EQ(Board.At(4, 3), 15);
     EXPECT_EQ(Board.At(4, 4), 0);
@@ -320,7 +321,7 @@ TEST_F(PuzzleTest, AnotherPictureDropsTheGameAndDealsANewOne)
     EXPECT_TRUE(answer.seen.empty());
     EXPECT_EQ(TileWidth, 104);
     ASSERT_TRUE(IsDealt(Board));
-    ExpectBoardPainted(Form4->Surface(), PictureOf(4));
+    ExpectBoardPainted(Surface(Form4), PictureOf(4));
 }
 
 // Whatever the sizes of the pictures before and after, the window then shows what a repaint of
@@ -348,10 +349,10 @@ TEST_F(PuzzleTest, ABoardOfAnotherSizeLeavesNothingOfTheOldOne)
         ASSERT_EQ(TileHeight, c.before.height() / 4);
         Choose(1);
         ASSERT_EQ(TileHeight, c.after.height() / 4);
-        const QImage shown = Form4->Surface().copy();
+        const QImage shown = Surface(Form4).copy();
         Form4->Invalidate();
         Settle();
-        EXPECT_EQ(shown, Form4->Surface());
+        EXPECT_EQ(shown, Surface(Form4));
         if (TileWidth > 0 && TileHeight > 0) {
             ExpectBoardPainted(shown, after);
         }
@@ -383,7 +384,7 @@ TEST_F(PuzzleTest, ArrowKeysChooseAnotherPicture)
         WritePicture(kFiles[i], PictureOf(i));
     }
     Choose(0);
-    QTest::keyClick(buttons[0], Qt::Key_Down);
+    QTest::keyClick(Widget(buttons[0]), Qt::Key_Down);
     Settle();
     const auto selected = std::find_if(buttons.begin(), buttons.end(),
                                        [](const TRadioButton* b) { return b->Checked(); });
@@ -396,14 +397,14 @@ TEST_F(PuzzleTest, TheGameGoesOnAfterTheWindowIsClosedAndShownAgain)
 {
     Start();
     const TBoard before = Board;
-    QTest::mouseClick(Form4, Qt::LeftButton, {}, QPoint(850, 650)); // Выход
+    QTest::mouseClick(Widget(Form4), Qt::LeftButton, {}, QPoint(850, 650)); // Выход
     Settle();
-    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(Widget(Form4)->isVisible());
     Form4->Show();
     Settle();
     EXPECT_EQ(Board, before);
     EXPECT_TRUE(Form4->RadioButton1->Checked());
-    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+    ExpectBoardPainted(Surface(Form4), PictureOf(0));
 }
 
 // The picture stays as it was loaded: the file changes on disk before the winning move, and the
@@ -429,7 +430,7 @@ TEST_P(PuzzleWinTest, TheWinningMoveShowsTheWholePictureAsksAndDealsAgain)
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         if (QApplication::activeModalWidget() != nullptr && !answer) {
-            during = Form4->Surface().copy();
+            during = Surface(Form4).copy();
             answer = std::make_unique<ModalAnswer>(answerWith);
         }
     });
@@ -450,7 +451,7 @@ TEST_P(PuzzleWinTest, TheWinningMoveShowsTheWholePictureAsksAndDealsAgain)
     EXPECT_EQ(application.Terminated(), ends);
     EXPECT_EQ(TileWidth, 100);
     ASSERT_TRUE(IsDealt(Board));
-    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+    ExpectBoardPainted(Surface(Form4), PictureOf(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PuzzleWinTest,
@@ -489,7 +490,7 @@ TEST_F(PuzzleTest, APhotoPutInByThePictureToolIsDealt)
     EXPECT_EQ(TileWidth, 488 / 4);
     EXPECT_EQ(TileHeight, 352 / 4);
     ASSERT_TRUE(IsDealt(Board));
-    const QImage& surface = Form4->Surface();
+    const QImage& surface = Surface(*Form4);
     ExpectBoardPainted(surface, fitted.convertToFormat(surface.format()));
 }
 
@@ -511,7 +512,7 @@ TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)
             std::ofstream(std::string(kFiles[c.button])) << c.content;
         }
         const TBoard before = Board;
-        const QImage shown = Form4->Surface().copy();
+        const QImage shown = Surface(Form4).copy();
         {
             ModalAnswer answer("OK");
             Choose(c.button);
@@ -526,7 +527,7 @@ TEST_F(PuzzleTest, APictureThatCannotBeLoadedLeavesTheGameAsItWas)
         EXPECT_EQ(TileWidth, 100);
         EXPECT_EQ(TileHeight, 75);
         EXPECT_EQ(PuzzleBitmap->Width(), 402);
-        EXPECT_EQ(Form4->Surface(), shown);
+        EXPECT_EQ(Surface(Form4), shown);
     }
 }
 
@@ -573,7 +574,7 @@ TEST_F(PuzzleTest, PicturesOfEveryDepthAreDealt)
         EXPECT_EQ(TileWidth, c.picture.Width / 4);
         EXPECT_EQ(TileHeight, c.picture.Height / 4);
         ASSERT_TRUE(IsDealt(Board));
-        ExpectBoardPainted(Form4->Surface(), ImageOf(c.picture));
+        ExpectBoardPainted(Surface(Form4), ImageOf(c.picture));
     }
 }
 
@@ -604,14 +605,14 @@ TEST_F(PuzzleTest, EveryBrokenPictureFileGivesItsErrorBoxAndKeepsTheGame)
         EXPECT_EQ(TileWidth, 100);
         EXPECT_EQ(TileHeight, 75);
         EXPECT_EQ(PuzzleBitmap->Width(), 402);
-        EXPECT_EQ(Form4->Surface(), shown);
+        EXPECT_EQ(Surface(Form4), shown);
     };
     int button = 1;
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);
         BadFiles::WriteFile(kFiles[button], b.bytes);
         const TBoard before = Board;
-        const QImage shown = Form4->Surface().copy();
+        const QImage shown = Surface(Form4).copy();
         {
             ModalAnswer answer("OK");
             Choose(button);
@@ -626,7 +627,7 @@ TEST_F(PuzzleTest, EveryBrokenPictureFileGivesItsErrorBoxAndKeepsTheGame)
     for (const int cannotOpen : {button, button + 1}) {
         SCOPED_TRACE(kFiles[cannotOpen]);
         const TBoard before = Board;
-        const QImage shown = Form4->Surface().copy();
+        const QImage shown = Surface(Form4).copy();
         {
             ASSERT_TRUE(cannotOpen == button || locked.Denied());
             ModalAnswer answer("OK");
@@ -659,8 +660,8 @@ protected:
 TEST_F(ScaledPuzzleTest, APressOnTheShownNeighbourOfTheEmptyCellSlidesIt)
 {
     WritePicture(kFiles[0], PictureOf(0));
-    QTest::mouseClick(Form4->RadioButton1, Qt::LeftButton, {},
-                      Form4->RadioButton1->rect().center());
+    QTest::mouseClick(Widget(Form4->RadioButton1), Qt::LeftButton, {},
+                      Widget(Form4->RadioButton1)->rect().center());
     Settle();
     ASSERT_EQ(TileWidth, 100);
     const int col = Board.EmptyCol > 1 ? Board.EmptyCol - 1 : Board.EmptyCol + 1;
@@ -669,8 +670,8 @@ TEST_F(ScaledPuzzleTest, APressOnTheShownNeighbourOfTheEmptyCellSlidesIt)
     ASSERT_TRUE(SlideTile(expected, col, row));
     // Near the tile's far corner, where an unscaled reading would fall in another cell.
     const QPoint corner(col * TileWidth - 3, row * TileHeight - 3);
-    QTest::mouseClick(Form4, Qt::LeftButton, {}, ScaledPoint(corner, kScale));
+    QTest::mouseClick(Widget(Form4), Qt::LeftButton, {}, ScaledPoint(corner, kScale));
     Settle();
     EXPECT_EQ(Board, expected);
-    ExpectBoardPainted(Form4->Surface(), PictureOf(0));
+    ExpectBoardPainted(Surface(Form4), PictureOf(0));
 }

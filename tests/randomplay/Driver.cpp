@@ -1,14 +1,15 @@
 #include "Driver.h"
 
-#include "Application.h"
 #include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
 #include "Karunia.h"
 #include "MMSystem.h"
 #include "Places.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "Rtl.h"
 #include "Settle.h"
-#include "Timer.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -67,9 +68,9 @@ void Driver::Stop()
 
 TForm* Driver::TopForm() const
 {
-    const auto& stack = application_->Stack();
+    const auto& stack = Stack(*application_);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (auto* form = dynamic_cast<TForm*>(*it); form != nullptr && form->isVisible()) {
+        if (auto* form = FormOf(*it); form != nullptr && Widget(form)->isVisible()) {
             return form;
         }
     }
@@ -79,7 +80,7 @@ TForm* Driver::TopForm() const
 // Held buttons keep the mouse with the window they were pressed on, as the window system does.
 TForm* Driver::MouseWindow() const
 {
-    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->isVisible()) {
+    if (held_ != Qt::NoButton && !grab_.Gone() && grab_->Visible()) {
         return grab_;
     }
     return TopForm();
@@ -88,10 +89,11 @@ TForm* Driver::MouseWindow() const
 // The uppermost of our windows under a screen point, as the window system finds it.
 TForm* Driver::FormAt(QPoint global) const
 {
-    const auto& stack = application_->Stack();
+    const auto& stack = Stack(*application_);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        auto* form = dynamic_cast<TForm*>(*it);
-        if (form != nullptr && form->isVisible() && form->geometry().contains(global)) {
+        auto* form = FormOf(*it);
+        if (form != nullptr && Widget(form)->isVisible() &&
+            Widget(form)->geometry().contains(global)) {
             return form;
         }
     }
@@ -102,8 +104,8 @@ TForm* Driver::FormAt(QPoint global) const
 TForm* Driver::AnyVisibleForm()
 {
     std::vector<TForm*> visible;
-    for (QWidget* window : application_->Stack()) {
-        if (auto* form = dynamic_cast<TForm*>(window); form != nullptr && form->isVisible()) {
+    for (QWidget* window : Stack(*application_)) {
+        if (auto* form = FormOf(window); form != nullptr && Widget(form)->isVisible()) {
             visible.push_back(form);
         }
     }
@@ -203,7 +205,7 @@ void Driver::PlanBuild()
         plan_.push_back(Mouse(Event::Release, Form5, target, Qt::LeftButton));
         plan_.back().group = n;
     }
-    const QRect check = Form5->BitBtn1->geometry();
+    const QRect check = Widget(Form5->BitBtn1)->geometry();
     plan_.push_back(Mouse(Event::Press, Form5, PointIn(check), Qt::LeftButton, 0, "check button"));
     plan_.push_back(Mouse(Event::Release, Form5, check.center(), Qt::LeftButton));
 }
@@ -315,7 +317,7 @@ std::optional<QPoint> Driver::PiecePixel(int piece, const QRect& around)
 void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, QPoint at,
                        Qt::KeyboardModifiers modifiers)
 {
-    QWindow* window = form->windowHandle();
+    QWindow* window = Widget(form)->windowHandle();
     // Quick enough now and then for a second press to make a double click.
     const int step = Between(40, 400);
     timestamp_ += step;
@@ -330,16 +332,16 @@ void Driver::SendMouse(TForm* form, QEvent::Type type, Qt::MouseButton button, Q
 // the uppermost under the point. Null over the bare screen.
 TForm* Driver::Receiver(const Event& event) const
 {
-    if (held_ != Qt::NoButton && !grab_.isNull() && grab_->isVisible()) {
+    if (held_ != Qt::NoButton && !grab_.Gone() && grab_->Visible()) {
         return grab_;
     }
-    return FormAt(event.aim->mapToGlobal(event.at));
+    return FormAt(Widget(event.aim)->mapToGlobal(event.at));
 }
 
 // Sends the event; where it reached the tangram window with the mouse, the point there.
 std::optional<TPoint> Driver::Deliver(Event& event)
 {
-    if (event.kind != Event::Tick && (event.aim.isNull() || !event.aim->isVisible())) {
+    if (event.kind != Event::Tick && (event.aim.Gone() || !event.aim->Visible())) {
         plan_.clear();
         event.what += " (its window is gone: nothing sent)";
         return std::nullopt;
@@ -358,7 +360,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         }
         event.at = *pixel;
     }
-    TForm* form = event.kind == Event::Tick ? Form3 : event.aim.data();
+    TForm* form = event.kind == Event::Tick ? Form3 : event.aim.Form();
     QPoint at = event.at;
     const bool isMouse =
         event.kind == Event::Press || event.kind == Event::Release || event.kind == Event::Move;
@@ -368,7 +370,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
             event.what += " (over no window)";
             return std::nullopt;
         }
-        at = form->mapFromGlobal(event.aim->mapToGlobal(event.at));
+        at = Widget(form)->mapFromGlobal(Widget(event.aim)->mapToGlobal(event.at));
     }
     // A button goes down only when up, and up only when down.
     if ((event.kind == Event::Press && held_.testFlag(event.button)) ||
@@ -383,7 +385,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
     }
     ++perWindow_[event.kind == Event::Tick ? "timer" : FormName(form)];
     const std::string aimed = event.what.empty() ? std::string() : " " + event.what;
-    event.what = FormName(form) + (event.aim != form && !event.aim.isNull()
+    event.what = FormName(form) + (event.aim != form && !event.aim.Gone()
                                        ? ", aimed at " + FormName(event.aim) + aimed
                                        : aimed);
     switch (event.kind) {
@@ -391,7 +393,7 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         if (held_ == Qt::NoButton) {
             if (form != TopForm()) {
                 // A press on a window below brings it to the front first.
-                form->activateWindow();
+                Widget(form)->activateWindow();
                 Settle();
             }
             grab_ = form;
@@ -410,10 +412,11 @@ std::optional<TPoint> Driver::Deliver(Event& event)
         SendMouse(form, QEvent::MouseMove, Qt::NoButton, at, event.modifiers);
         break;
     case Event::Key:
-        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(event.key), event.modifiers);
+        QTest::keyClick(Widget(form)->windowHandle(), static_cast<Qt::Key>(event.key),
+                        event.modifiers);
         break;
     case Event::CloseBox:
-        form->close();
+        Widget(form)->close();
         break;
     case Event::Tick:
         Application->Dispatch(Form3->Timer1->OnTimer);

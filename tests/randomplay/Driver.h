@@ -2,10 +2,11 @@
 // Starts the whole program, sends it seeded random events, answers its dialogs, checks the
 // games after every event and restarts the program whenever it ends.
 
-#include "Application.h"
 #include "DialogAnswerer.h"
 #include "Event.h"
+#include "Forms.h"
 #include "Invariants.h"
+#include "QtAccess.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -76,8 +77,8 @@ private:
     std::unique_ptr<TApplication> application_;
     std::deque<Event> plan_;
     Qt::MouseButtons held_;
-    QPointer<TForm> grab_;
-    QPointer<TForm> lastForm_;
+    TFormGuard grab_;
+    TFormGuard lastForm_;
     QPoint lastPoint_;
     int timestamp_ = 0;
     int restarts_ = 0;

@@ -1,6 +1,7 @@
 #include "Event.h"
 
-#include "Form.h"
+#include "Forms.h"
+#include "QtAccess.h"
 
 #include <QKeySequence>
 

@@ -1,6 +1,8 @@
 #pragma once
 // One step of the child at the computer, as the driver plans and sends it.
 
+#include "QtAccess.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <Qt>
@@ -20,8 +22,8 @@ struct Event
         Tick
     };
     Kind kind = Move;
-    QPoint at;           // client pixels of `aim`
-    QPointer<TForm> aim; // where the child looked; the window under the point gets the event
+    QPoint at;      // client pixels of `aim`
+    TFormGuard aim; // where the child looked; the window under the point gets the event
     Qt::MouseButton button = Qt::NoButton;
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -29,7 +31,7 @@ struct Event
     bool whereTheMouseIs = false; // a release where the press before it was found
     int group = 0;                // the events that go with a press on this piece
     bool sent = false;
-    QPointer<TForm> receiver; // the window it went to, once sent
+    TFormGuard receiver; // the window it went to, once sent
     std::string what;
 };
 

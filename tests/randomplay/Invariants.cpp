@@ -1,6 +1,7 @@
 #include "Invariants.h"
 
 #include "MMSystem.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -158,7 +159,7 @@ void InvariantChecker::Restart()
 
 std::string InvariantChecker::Check(const std::optional<TPoint>& tangramPoint, bool afterTick)
 {
-    if (!Form1->isVisible()) {
+    if (!Widget(Form1)->isVisible()) {
         return "the title window is hidden while the program runs";
     }
     for (const std::string& failure :
@@ -186,7 +187,7 @@ std::string InvariantChecker::CheckPuzzle() const
 // Each tile in view shows its piece of the picture, at the middle of its cell.
 std::string InvariantChecker::CheckPuzzleScreen() const
 {
-    if (!Form4->isVisible() || TileWidth <= 0 || TileHeight <= 0) {
+    if (!Widget(Form4)->isVisible() || TileWidth <= 0 || TileHeight <= 0) {
         return {};
     }
     const TImage* pictures[] = {Form4->Image1,  Form4->Image2,  Form4->Image3,  Form4->Image4,

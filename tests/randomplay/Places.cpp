@@ -2,8 +2,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
-#include "Edit.h"
-#include "ListBox.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -87,7 +86,7 @@ std::vector<Place> PuzzlePlaces()
         Form4->RadioButton9, Form4->RadioButton10, Form4->RadioButton11, Form4->RadioButton12};
     int number = 1;
     for (const TRadioButton* button : buttons) {
-        AddWidget(places, "radio button " + std::to_string(number++), button,
+        AddWidget(places, "radio button " + std::to_string(number++), Widget(button),
                   TileWidth > 0 ? 0.3 : 1.0);
     }
     AddControl(places, "thumbnail", Form4->Image3, 0.2);
@@ -106,12 +105,12 @@ std::vector<Place> TangramPlaces()
     }
     for (int figure = 1; figure <= FigureCount; ++figure) {
         AddWidget(places, "radio button " + std::to_string(figure),
-                  Form5->RadioButtons[static_cast<std::size_t>(figure - 1)], 0.25);
+                  Widget(Form5->RadioButtons[static_cast<std::size_t>(figure - 1)]), 0.25);
     }
-    AddWidget(places, "check button", Form5->BitBtn1, 2);
-    AddWidget(places, "hint button", Form5->BitBtn2, 0.6);
-    AddWidget(places, "back button", Form5->BitBtn3, 0.8);
-    AddWidget(places, "instruction", Form5->Edit1, 0.1);
+    AddWidget(places, "check button", Widget(Form5->BitBtn1), 2);
+    AddWidget(places, "hint button", Widget(Form5->BitBtn2), 0.6);
+    AddWidget(places, "back button", Widget(Form5->BitBtn3), 0.8);
+    AddWidget(places, "instruction", Widget(Form5->Edit1), 0.1);
     AddControl(places, "new-game picture", Form5->Image5, 0.6);
     AddControl(places, "silhouettes", Form5->Image1, 0.2);
     AddControl(places, "exit picture", Form5->Image3, 0.5);
@@ -124,15 +123,16 @@ std::vector<Place> PlayerPlaces()
     std::vector<Place> places;
     const TListBox& list = *Form6->ListBox1;
     for (int i = 0; i < list.Count(); ++i) {
-        const QRect item = list.ItemRect(i);
+        const QRect item = Widget(&list)->ItemRect(i);
         if (!item.isEmpty()) {
             places.push_back({"item " + list.Items(i),
-                              QRect(list.viewport()->mapTo(Form6, item.topLeft()), item.size()),
+                              QRect(Widget(&list)->viewport()->mapTo(Widget(Form6), item.topLeft()),
+                                    item.size()),
                               1.5});
         }
     }
-    AddWidget(places, "list", Form6->ListBox1, 0.5);
-    AddWidget(places, "slider", Form6->TrackBar1, 3);
+    AddWidget(places, "list", Widget(Form6->ListBox1), 0.5);
+    AddWidget(places, "slider", Widget(Form6->TrackBar1), 3);
     AddControl(places, "play button", Form6->SpeedButton2, 1.5);
     return places;
 }

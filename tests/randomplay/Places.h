@@ -3,6 +3,7 @@
 // game's own pieces. A press aimed at one lands at a random point inside it.
 
 #include "Types.h"
+#include "qt/QtTypes.h"
 
 #include <QRect>
 #include <string>
@@ -17,11 +18,6 @@ struct Place
     double weight = 1;
     int piece = 0; // a tangram piece: the press looks for a pixel of its colour in the area
 };
-
-inline QRect ToQRect(const TRect& r)
-{
-    return {r.Left, r.Top, r.Width(), r.Height()};
-}
 
 std::vector<Place> PlacesOf(const TForm* form);
 

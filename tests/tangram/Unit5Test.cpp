@@ -1,10 +1,10 @@
 #include "Unit5.h"
 
-#include "Application.h"
 #include "Buttons.h"
-#include "Edit.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
+#include "QtAccess.h"
 #include "Rtl.h"
 #include "Settle.h"
 #include "StdCtrls.h"
@@ -82,22 +82,24 @@ protected:
     TColor Pixel(int x, int y) const { return Form5->Canvas->Pixels(x, y); }
     void Press(Qt::MouseButton button, TPoint p)
     {
-        QTest::mousePress(Form5, button, {}, QPoint(p.X, p.Y));
+        QTest::mousePress(Widget(Form5), button, {}, QPoint(p.X, p.Y));
     }
     void Release(Qt::MouseButton button, TPoint p)
     {
-        QTest::mouseRelease(Form5, button, {}, QPoint(p.X, p.Y));
+        QTest::mouseRelease(Widget(Form5), button, {}, QPoint(p.X, p.Y));
     }
     // Sent as an event: QTest::mouseMove only puts the cursor there, which sends nothing when
     // the cursor is there already (as an earlier test may have left it).
     void Move(TPoint p)
     {
         const QPointF at(p.X, p.Y);
-        QMouseEvent move(QEvent::MouseMove, at, Form5->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         {});
-        QApplication::sendEvent(Form5, &move);
+        QMouseEvent move(QEvent::MouseMove, at, Widget(Form5)->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, {});
+        QApplication::sendEvent(Widget(Form5), &move);
     }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Click(const TBitBtn* button) { Click(Widget(button)); }
+    void Click(const TRadioButton* button) { Click(Widget(button)); }
 
     TApplication application{"/usr/games/karunia"};
 };
@@ -117,10 +119,10 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Pixel(600, 300), Teal);
     EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
     EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
-    EXPECT_TRUE(Form5->Edit1->isReadOnly());
-    EXPECT_FALSE(Form5->Edit2->hasFrame());
-    EXPECT_EQ(Form5->Edit2->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form5->Edit1->geometry(), QRect(664, 16, 329, 41));
+    EXPECT_TRUE(Widget(Form5->Edit1)->isReadOnly());
+    EXPECT_FALSE(Widget(Form5->Edit2)->hasFrame());
+    EXPECT_EQ(Widget(Form5->Edit2)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Widget(Form5->Edit1)->geometry(), QRect(664, 16, 329, 41));
     EXPECT_FALSE(Form5->Image2->Visible());
     EXPECT_TRUE(Tangram.ScatterOnPaint); // every repaint deals anew until a hint button
 
@@ -196,10 +198,10 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoe
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
 
     // The screen holds the state: a full repaint of the same layout changes no pixel.
-    const QImage shown = Form5->Surface().copy();
+    const QImage shown = Surface(Form5).copy();
     Form5->Invalidate();
     Settle();
-    EXPECT_EQ(Form5->Surface(), shown);
+    EXPECT_EQ(Surface(Form5), shown);
 
     // A release where the last move left the piece draws nothing more.
     Press(Qt::LeftButton, Inside(6));
@@ -219,7 +221,7 @@ TEST_F(TangramTest, MouseButtonsBeyondLeftRightAndMiddleDoNothing)
         Press(button, on);
         Move({250, 250});
         Release(button, {250, 250});
-        QTest::mouseDClick(Form5, button, {}, QPoint(on.X, on.Y));
+        QTest::mouseDClick(Widget(Form5), button, {}, QPoint(on.X, on.Y));
     }
     EXPECT_EQ(Tangram.PieceX, before.PieceX);
     EXPECT_EQ(Tangram.PieceAngle, before.PieceAngle);
@@ -233,7 +235,7 @@ TEST_F(TangramTest, MouseButtonsBeyondLeftRightAndMiddleDoNothing)
 
     // Held down meanwhile, such a button leaves a left drag as it was.
     Press(Qt::BackButton, {600, 300});
-    QTest::mousePress(Form5, Qt::LeftButton, Qt::NoModifier, QPoint(on.X, on.Y));
+    QTest::mousePress(Widget(Form5), Qt::LeftButton, Qt::NoModifier, QPoint(on.X, on.Y));
     EXPECT_TRUE(Tangram.DragFlag[3]);
     Release(Qt::BackButton, {600, 300});
     EXPECT_TRUE(Tangram.DragFlag[3]);
@@ -307,7 +309,7 @@ TEST_F(TangramTest, ADragLeavesAHoleInAPieceItLayOverAndATurnDoesNot)
     Settle();
     ASSERT_EQ(Pixel(under), clBlue);
     // Turned on a point of its own to the right, so that it no longer lies over the middle.
-    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(under.X + 30, under.Y));
+    QTest::mouseClick(Widget(Form5), Qt::RightButton, {}, QPoint(under.X + 30, under.Y));
     ASSERT_EQ(Tangram.PieceAngle[6], 45);
     EXPECT_EQ(Pixel(under), clNavy); // erased first, then the others redrawn
 
@@ -353,7 +355,7 @@ TEST_F(TangramTest, TheHintShowsTheSolutionsAndFreezesThePiecesUntilBack)
 
     PaintWhite(40, 410, 530, 430);
     const TTangramState frozen = Tangram;
-    QTest::mouseClick(Form5, Qt::RightButton, {}, QPoint(Inside(4).X, Inside(4).Y));
+    QTest::mouseClick(Widget(Form5), Qt::RightButton, {}, QPoint(Inside(4).X, Inside(4).Y));
     Press(Qt::LeftButton, Inside(3));
     Move({200, 200});
     Release(Qt::LeftButton, {200, 200});
@@ -379,7 +381,7 @@ TEST_F(TangramTest, NewGamePictureDealsAndDrawsANewLayoutEvenWhileFrozen)
     Tangram.PieceAngle[2] = 405;
     Tangram.MovesEnabled = false;
     const TPoint old = Inside(7);
-    QTest::mouseClick(Form5, Qt::LeftButton, {}, QPoint(700, 560));
+    QTest::mouseClick(Widget(Form5), Qt::LeftButton, {}, QPoint(700, 560));
     EXPECT_EQ(Tangram.PieceAngle[2], 270);
     EXPECT_FALSE(Tangram.MovesEnabled);
     EXPECT_FALSE(Tangram.ScatterOnPaint);
@@ -408,10 +410,11 @@ TEST_F(TangramTest, TwoDealsWithinOneMillisecondAreTheSame)
 TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
 {
     for (int f = 1; f <= FigureCount; ++f) {
-        EXPECT_EQ(Form5->RadioButtons[static_cast<std::size_t>(f - 1)]->size(), QSize(17, 17));
+        EXPECT_EQ(Widget(Form5->RadioButtons[static_cast<std::size_t>(f - 1)])->size(),
+                  QSize(17, 17));
     }
-    EXPECT_EQ(Form5->RadioButtons[7]->pos(), QPoint(792, 440));
-    EXPECT_EQ(Form5->RadioButtons[3]->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(Widget(Form5->RadioButtons[7])->pos(), QPoint(792, 440));
+    EXPECT_EQ(Widget(Form5->RadioButtons[3])->palette().color(QPalette::Window), QColor(0, 128, 0));
     LaySeparately();
     const TTangramState before = Tangram;
     Click(Form5->RadioButtons[4]);
@@ -426,7 +429,7 @@ TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
     // Repaints deal anew, as after the window's first showing: the box must still lose nothing.
     const TTangramState dealt = Tangram;
     ASSERT_TRUE(dealt.ScatterOnPaint);
-    const QImage shown = Form5->Surface().copy();
+    const QImage shown = Surface(Form5).copy();
     {
         ModalAnswer answer("OK");
         Click(Form5->BitBtn1);
@@ -437,7 +440,7 @@ TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
     EXPECT_EQ(Tangram.PieceX, dealt.PieceX);
     EXPECT_EQ(Tangram.PieceY, dealt.PieceY);
     EXPECT_TRUE(Tangram.ScatterOnPaint);
-    EXPECT_EQ(Form5->Surface(), shown);
+    EXPECT_EQ(Surface(Form5), shown);
 }
 
 TEST_F(TangramTest, AFailedCheckIsSilent)
@@ -477,11 +480,11 @@ TEST_F(TangramTest, ABuiltFigureIsCheeredAndTheUncoveredWindowShowsANewLayoutWho
     EXPECT_TRUE(Form5->RadioButtons[8]->Checked());
 
     // The whole window shows the state: a full repaint of the same layout changes no pixel.
-    const QImage shown = Form5->Surface().copy();
+    const QImage shown = Surface(Form5).copy();
     Tangram.ScatterOnPaint = false;
     Form5->Invalidate();
     Settle();
-    EXPECT_EQ(Form5->Surface(), shown);
+    EXPECT_EQ(Surface(Form5), shown);
 }
 
 TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
@@ -492,27 +495,27 @@ TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
     Form5->InvalidateRect(Rect(600, 100, 640, 140));
     Settle();
     EXPECT_NE(Tangram.PieceX, before.PieceX);
-    const QImage shown = Form5->Surface().copy();
+    const QImage shown = Surface(Form5).copy();
     const TTangramState dealt = Tangram;
     Tangram.ScatterOnPaint = false;
     Form5->Invalidate();
     Settle();
     EXPECT_EQ(Tangram.PieceX, dealt.PieceX); // one layout, not one per repaint
-    EXPECT_EQ(Form5->Surface(), shown);
+    EXPECT_EQ(Surface(Form5), shown);
 }
 
 TEST_F(TangramTest, OnlyTheExitPictureAsksForANewLayout)
 {
     LaySeparately();
     Tangram.PieceAngle[1] = 405; // only a new layout brings it back to 180
-    Form5->close();
+    Widget(Form5)->close();
     EXPECT_FALSE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
     EXPECT_EQ(Tangram.PieceAngle[1], 405);
     EXPECT_EQ(Tangram.PieceX[2], 300);
-    QTest::mouseClick(Form5, Qt::LeftButton, {}, QPoint(800, 660));
-    EXPECT_FALSE(Form5->isVisible());
+    QTest::mouseClick(Widget(Form5), Qt::LeftButton, {}, QPoint(800, 660));
+    EXPECT_FALSE(Widget(Form5)->isVisible());
     EXPECT_TRUE(Tangram.ScatterOnPaint);
     Form5->Show();
     Settle();
@@ -566,24 +569,24 @@ TEST_F(ScaledTangramTest, PressesTurnAndDragThePieceShownUnderTheMouse)
 {
     LaySeparately();
     const QPoint turn = OnScreen(Inside(3));
-    QTest::mousePress(Form5, Qt::RightButton, {}, turn);
-    QTest::mouseRelease(Form5, Qt::RightButton, {}, turn);
+    QTest::mousePress(Widget(Form5), Qt::RightButton, {}, turn);
+    QTest::mouseRelease(Widget(Form5), Qt::RightButton, {}, turn);
     EXPECT_EQ(Tangram.PieceAngle[3], 45);
     EXPECT_EQ(Tangram.PieceX[3], InDesign(turn).X);
     EXPECT_EQ(Tangram.PieceY[3], InDesign(turn).Y);
 
     const QPoint from = OnScreen(Inside(6));
     const QPoint to = OnScreen({250, 380});
-    QTest::mousePress(Form5, Qt::LeftButton, {}, from);
+    QTest::mousePress(Widget(Form5), Qt::LeftButton, {}, from);
     EXPECT_TRUE(Tangram.DragFlag[6]);
-    QTest::mouseMove(Form5, to);
-    QTest::mouseRelease(Form5, Qt::LeftButton, {}, to);
+    QTest::mouseMove(Widget(Form5), to);
+    QTest::mouseRelease(Widget(Form5), Qt::LeftButton, {}, to);
     EXPECT_EQ(Tangram.PieceX[6], InDesign(to).X);
     EXPECT_EQ(Tangram.PieceY[6], InDesign(to).Y);
     EXPECT_EQ(Pixel(InDesign(to)), clBlue);
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
 
     // A press on the background between pieces picks none.
-    QTest::mousePress(Form5, Qt::LeftButton, {}, OnScreen({600, 300}));
+    QTest::mousePress(Widget(Form5), Qt::LeftButton, {}, OnScreen({600, 300}));
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
 }

@@ -1,6 +1,7 @@
 #include "BadFiles.h"
 #include "Errors.h"
 #include "Graphics.h"
+#include "QtAccess.h"
 #include "ScratchFolder.h"
 
 #include <chrono>

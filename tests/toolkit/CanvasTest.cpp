@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
+#include "QtAccess.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,8 @@
 #include "Dialogs.h"
 
-#include "Application.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
+#include "QtAccess.h"
 
 #include <QApplication>
 #include <QFontDatabase>

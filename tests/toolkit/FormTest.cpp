@@ -1,11 +1,10 @@
-#include "Form.h"
-
-#include "Application.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
 #include "ModalAnswer.h"
+#include "QtAccess.h"
 #include "Settle.h"
-#include "Timer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -45,7 +45,7 @@ public:
 
     TImage* Picture(int left, int top, int width, int height, const QString& file, bool transparent)
     {
-        return AddImage(left, top, width, height, file, transparent);
+        return AddImage(left, top, width, height, file.toStdString(), transparent);
     }
 
     int paints = 0;
@@ -83,7 +83,7 @@ class FormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form.move(0, 0);
+        Widget(form)->move(0, 0);
         form.Show();
         Settle();
     }
@@ -97,7 +97,7 @@ protected:
     // Another form over this one from (20, 20) of its client area on.
     void ShowOverTheForm(ProbeForm& other)
     {
-        const QPoint place = form.mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
+        const QPoint place = Widget(form)->mapToGlobal(QPoint(0, 0)) + QPoint(20, 20);
         other.SetPosition(poDesigned, place.x(), place.y());
         other.Show();
     }
@@ -185,20 +185,22 @@ TEST_F(FormTest, PressOnAPictureGoesToItAndClicksOnReleaseInside)
     int clicks = 0;
     picture->OnClick = [&] { ++clicks; };
 
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(121, 21)); // a transparent pixel counts
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {},
+                      QPoint(121, 21)); // a transparent pixel counts
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(form.downs.empty());
 
-    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(125, 25));
-    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(180, 100)); // released outside
+    QTest::mousePress(Widget(form), Qt::LeftButton, {}, QPoint(125, 25));
+    QTest::mouseRelease(Widget(form), Qt::LeftButton, {}, QPoint(180, 100)); // released outside
     EXPECT_EQ(clicks, 1);
 
-    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(125, 25)); // not a click, not the form's
+    QTest::mouseClick(Widget(form), Qt::RightButton, {},
+                      QPoint(125, 25)); // not a click, not the form's
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(form.downs.empty());
 
     picture->SetVisible(false); // a hidden picture receives nothing
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(125, 25));
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {}, QPoint(125, 25));
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(form.downs.size(), 1u);
     EXPECT_EQ(form.downs[0], (TPoint{125, 25}));
@@ -210,12 +212,13 @@ TEST_F(FormTest, APressAfterAReleaseLostToAModalDialogStartsAfresh)
     int clicks = 0;
     picture->OnClick = [&] { ++clicks; };
     // A press whose release went to the dialog it opened: the form never hears of it.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), form.mapToGlobal(QPointF(10, 10)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form, &press);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10),
+                      Widget(form)->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget(form), &press);
     ASSERT_EQ(form.downs.size(), 1u);
 
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(125, 25));
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {}, QPoint(125, 25));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.downs.size(), 1u);
     EXPECT_TRUE(form.ups.empty());
@@ -224,11 +227,12 @@ TEST_F(FormTest, APressAfterAReleaseLostToAModalDialogStartsAfresh)
 TEST_F(FormTest, LeftPressOnTheFormCapturesMovesAndReleaseEvenOutsideIt)
 {
     form.Picture(120, 20, 20, 10, MakePicture(dir), true);
-    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(Widget(form), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form.lastButton, mbLeft);
-    QTest::mouseMove(&form, QPoint(125, 25)); // over the picture, but the press is the form's
-    QTest::mouseMove(&form, QPoint(-30, -5));
-    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(-40, 300));
+    QTest::mouseMove(Widget(form),
+                     QPoint(125, 25)); // over the picture, but the press is the form's
+    QTest::mouseMove(Widget(form), QPoint(-30, -5));
+    QTest::mouseRelease(Widget(form), Qt::LeftButton, {}, QPoint(-40, 300));
     ASSERT_GE(form.moves.size(), 2u);
     EXPECT_EQ(form.moves[form.moves.size() - 2], (TPoint{125, 25}));
     EXPECT_EQ(form.moves.back(), (TPoint{-30, -5}));
@@ -242,14 +246,14 @@ TEST_F(FormTest, RightOrMiddlePressDoesNotCaptureTheMouse)
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         form.moves.clear();
         form.ups.clear();
-        QTest::mousePress(&form, button, {}, QPoint(10, 10));
-        QTest::mouseMove(&form, QPoint(125, 25));
-        QTest::mouseMove(&form, QPoint(-30, -5));
-        QTest::mouseMove(&form, QPoint(50, 60));
-        QTest::mouseRelease(&form, button, {}, QPoint(250, 60));
+        QTest::mousePress(Widget(form), button, {}, QPoint(10, 10));
+        QTest::mouseMove(Widget(form), QPoint(125, 25));
+        QTest::mouseMove(Widget(form), QPoint(-30, -5));
+        QTest::mouseMove(Widget(form), QPoint(50, 60));
+        QTest::mouseRelease(Widget(form), button, {}, QPoint(250, 60));
         EXPECT_EQ(form.moves, (std::vector<TPoint>{{50, 60}})) << button;
         EXPECT_TRUE(form.ups.empty()) << button;
-        QTest::mouseClick(&form, button, {}, QPoint(70, 80));
+        QTest::mouseClick(Widget(form), button, {}, QPoint(70, 80));
         EXPECT_EQ(form.ups, (std::vector<TPoint>{{70, 80}})) << button;
     }
     EXPECT_EQ(form.lastButton, mbMiddle);
@@ -259,15 +263,36 @@ TEST_F(FormTest, AnErrorInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     ModalAnswer answer("OK");
     form.throwOnPress = true;
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(answer.seen.size(), 1u);
     EXPECT_EQ(answer.seen[0].caption, "karunia");
     EXPECT_EQ(answer.seen[0].text, "Boom.");
     EXPECT_TRUE(answer.seen[0].hasIcon);
     EXPECT_EQ(answer.seen[0].buttons, std::vector<std::string>{"OK"});
     form.throwOnPress = false;
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(11, 11));
+    QTest::mouseClick(Widget(form), Qt::LeftButton, {}, QPoint(11, 11));
     EXPECT_EQ(form.downs.size(), 1u);
+}
+
+TEST_F(FormTest, OnHideRunsAtEveryHidingByCloseOrByTheDesktopThroughTheDispatchPoint)
+{
+    int hides = 0;
+    form.OnHide = [&] {
+        ++hides;
+        throw Exception("Gone");
+    };
+    ModalAnswer answer("OK");
+    form.Close();
+    EXPECT_EQ(hides, 1);
+    form.Show();
+    Settle();
+    Widget(form)->hide(); // as a desktop hides a window
+    EXPECT_EQ(hides, 2);
+    ASSERT_EQ(answer.seen.size(), 2u);
+    EXPECT_EQ(answer.seen[1].text, "Gone.");
+    form.Show();
+    Settle();
+    EXPECT_EQ(hides, 2); // showing runs nothing
 }
 
 TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
@@ -277,8 +302,8 @@ TEST_F(FormTest, ADialogThatClosesRepaintsWhatItCoveredAfterTheHandlerReturns)
     const int before = form.paints;
     ModalAnswer answer("OK");
     TMessageDialog dialog("box", "hi", TMessageDialog::Icon::None, {mbOK});
-    const QPoint origin = form.mapToGlobal(QPoint(0, 0));
-    dialog.Run(origin.x() + 40, origin.y() + 30);
+    const QPoint origin = Widget(form)->mapToGlobal(QPoint(0, 0));
+    dialog.Run(application.Windows(), origin.x() + 40, origin.y() + 30);
     EXPECT_EQ(form.paints, before); // not inside the handler that showed it
     Settle();
     EXPECT_EQ(form.paints, before + 1);
@@ -309,12 +334,12 @@ TEST(Application, CloseOnTheMainFormEndsTheLoopAfterTheRunningHandler)
         application.CreateForm(mainForm);
         application.CreateForm(other);
         EXPECT_EQ(application.MainForm(), mainForm);
-        EXPECT_FALSE(mainForm->isVisible());
+        EXPECT_FALSE(Widget(mainForm)->isVisible());
         QTimer::singleShot(0, [&] {
             other->Show();
             application.Dispatch([&] {
                 mainForm->Close();
-                ranOn = mainForm->isVisible();
+                ranOn = Widget(mainForm)->isVisible();
             });
         });
         QTimer watchdog;
@@ -325,6 +350,17 @@ TEST(Application, CloseOnTheMainFormEndsTheLoopAfterTheRunningHandler)
     EXPECT_TRUE(ranOn);
     EXPECT_EQ(mainForm, nullptr); // the references are cleared with the forms
     EXPECT_EQ(other, nullptr);
+}
+
+TEST(Application, AFormNeedsTheApplicationAndTakesItsDesktopFitWhichThenStays)
+{
+    EXPECT_THROW(TForm(10, 10), std::logic_error);
+    TApplication application("karunia");
+    application.SetDesktop({0.5, {10, 20}});
+    TForm form(100, 60);
+    EXPECT_EQ(Widget(form)->size(), QSize(50, 30));
+    EXPECT_THROW(application.SetDesktop({1.0, {}}), std::logic_error);
+    EXPECT_EQ(application.Desktop(), (TDesktopFit{0.5, {10, 20}}));
 }
 
 TEST(Application, ACreationHandlerThatFailsIsReportedAndStartUpGoesOn)
@@ -349,7 +385,7 @@ TEST(Timer, TicksOnlyWhileEnabled)
 {
     TApplication application("karunia");
     TForm owner(10, 10);
-    TTimer timer(&owner);
+    TTimer timer(owner);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000);
     int ticks = 0;
@@ -370,7 +406,7 @@ TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
     ShowOverTheForm(above);
     Settle();
     const int before = form.paints;
-    above.move(above.pos() + QPoint(300, 0));
+    Widget(above)->move(Widget(above)->pos() + QPoint(300, 0));
     Settle();
     EXPECT_EQ(form.paints, before + 1);
     EXPECT_EQ(form.Canvas->Pixels(25, 25), clRed);  // was under the other form
@@ -404,7 +440,7 @@ public:
     explicit PicturesOnlyForm(const QString& picture) : TForm(200, 150)
     {
         SetColor(clGreen);
-        AddImage(120, 20, 20, 10, picture, true);
+        AddImage(120, 20, 20, 10, picture.toStdString(), true);
         AddLabel(10, 100, {"Arial", 16, true, clNavy}, "Весёлый клубок");
     }
 };
@@ -414,7 +450,7 @@ class StraightPaintTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form.move(0, 0);
+        Widget(form)->move(0, 0);
         form.Show();
         Settle();
     }
@@ -428,36 +464,36 @@ protected:
 
 TEST_F(StraightPaintTest, AFormThatNeverDrawsOnItsCanvasHasNoSurfaceAndMakesOneAsItIsShown)
 {
-    const QImage shown = WindowPicture(form);
+    const QImage shown = WindowPicture(*Widget(form));
     EXPECT_FALSE(form.HasSurface());
     EXPECT_EQ(shown.pixel(125, 22), qRgb(0, 0, 255)); // the picture, keyed onto the form colour
     EXPECT_EQ(shown.pixel(121, 21), qRgb(0, 128, 0));
-    EXPECT_EQ(form.Surface(), shown); // letters included
+    EXPECT_EQ(Surface(form), shown); // letters included
 }
 
 TEST_F(StraightPaintTest, DrawingOnTheCanvasGoesOnFromWhatTheWindowShows)
 {
-    const QImage before = WindowPicture(form);
+    const QImage before = WindowPicture(*Widget(form));
     form.Canvas->Brush.Color = clYellow;
     form.Canvas->Pen.Color = clYellow;
     form.Canvas->Rectangle(0, 0, 10, 10);
     ASSERT_TRUE(form.HasSurface());
     EXPECT_EQ(form.Canvas->Pixels(5, 5), clYellow);
-    EXPECT_EQ(form.Surface().copy(0, 10, 200, 140), before.copy(0, 10, 200, 140));
+    EXPECT_EQ(Surface(form).copy(0, 10, 200, 140), before.copy(0, 10, 200, 140));
     Settle();
-    EXPECT_EQ(WindowPicture(form), form.Surface());
+    EXPECT_EQ(WindowPicture(*Widget(form)), Surface(form));
 }
 
 TEST_F(FormTest, AFormWhosePaintHandlerDrawsShowsItsSurfaceWithItsPicturesFromTheFirstPaint)
 {
     ProbeForm drawing;
     drawing.Picture(20, 20, 20, 10, MakePicture(dir), true); // over the red half
-    drawing.move(0, 0);
+    Widget(drawing)->move(0, 0);
     drawing.Show();
     Settle();
     EXPECT_TRUE(drawing.HasSurface());
-    const QImage shown = WindowPicture(drawing);
+    const QImage shown = WindowPicture(*Widget(drawing));
     EXPECT_EQ(shown.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(25, 22), qRgb(0, 0, 255));
-    EXPECT_EQ(shown, drawing.Surface());
+    EXPECT_EQ(shown, Surface(drawing));
 }

@@ -1,6 +1,7 @@
 #include "Graphics.h"
 
 #include "Errors.h"
+#include "QtAccess.h"
 #include "ScratchFolder.h"
 
 #include <QBuffer>
@@ -220,7 +221,8 @@ TEST_F(BitmapTest, CanvasIsTheSourceOfACopy)
     bitmap.LoadFromFile("good.bmp");
     QImage target(10, 10, QImage::Format_RGB32);
     target.fill(Qt::black);
-    TCanvas canvas([&]() -> QImage& { return target; }, nullptr);
+    TPictureTarget onTarget(target);
+    TCanvas canvas(onTarget);
     canvas.CopyRect(Bounds(1, 2, 3, 2), *bitmap.Canvas, Bounds(4, 3, 3, 2));
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {

@@ -1,7 +1,7 @@
 #include "StdCtrls.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "Forms.h"
+#include "QtAccess.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -18,8 +18,8 @@ public:
     ButtonsForm() : TForm(200, 100)
     {
         for (int i = 0; i < 3; ++i) {
-            buttons[i] = new TRadioButton(*this, 10 + 40 * i, 10, 17, 25, clRed,
-                                          "RadioButton" + std::to_string(i + 1));
+            buttons[i] = Add<TRadioButton>(10 + 40 * i, 10, 17, 25, clRed,
+                                           "RadioButton" + std::to_string(i + 1));
             buttons[i]->OnClick = [this, i] { clicks.push_back(i); };
         }
     }
@@ -35,7 +35,10 @@ protected:
         form.Show();
         QCoreApplication::processEvents();
     }
-    void Click(int i) { QTest::mouseClick(form.buttons[i], Qt::LeftButton, {}, QPoint(6, 12)); }
+    void Click(int i)
+    {
+        QTest::mouseClick(Widget(form.buttons[i]), Qt::LeftButton, {}, QPoint(6, 12));
+    }
 
     TApplication application{"/usr/games/karunia"};
     ButtonsForm form;
@@ -47,9 +50,9 @@ TEST_F(RadioButtonTest, StartsUnselectedAndShowsOnlyItsMark)
 {
     for (const TRadioButton* button : form.buttons) {
         EXPECT_FALSE(button->Checked());
-        EXPECT_EQ(button->size(), QSize(17, 25));
+        EXPECT_EQ(Widget(button)->size(), QSize(17, 25));
     }
-    EXPECT_EQ(form.buttons[1]->pos(), QPoint(50, 10));
+    EXPECT_EQ(Widget(form.buttons[1])->pos(), QPoint(50, 10));
 }
 
 TEST_F(RadioButtonTest, SelectingOneClearsTheOthersAndClicksOnlyWhenItBecomesSelected)
@@ -65,7 +68,7 @@ TEST_F(RadioButtonTest, SelectingOneClearsTheOthersAndClicksOnlyWhenItBecomesSel
 TEST_F(RadioButtonTest, ArrowKeysSelectTheNextButtonAndClickIt)
 {
     Click(0);
-    QTest::keyClick(form.buttons[0], Qt::Key_Right);
+    QTest::keyClick(Widget(form.buttons[0]), Qt::Key_Right);
     EXPECT_EQ(form.clicks, (std::vector<int>{0, 1}));
     EXPECT_TRUE(form.buttons[1]->Checked());
 }
@@ -90,7 +93,7 @@ TEST_F(RadioButtonTest, TheChosenButtonShowsADarkDotInAWhiteCircleTheOthersOnlyT
     Click(1);
     std::array<QImage, 3> marks;
     for (int i = 0; i < 3; ++i) {
-        marks[i] = form.buttons[i]->grab().toImage();
+        marks[i] = Widget(form.buttons[i])->grab().toImage();
         EXPECT_EQ(marks[i].pixelColor(16, 24), QColor(255, 0, 0)) << i; // the button's colour
     }
     // At the mark's centre: the dot when chosen, the circle's white otherwise.

@@ -5,22 +5,16 @@
 
 #include "DesktopModel.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QSize>
 
-struct TDesktopFit
-{
-    double Scale = 1.0;
-    // Where the screen's corner of the design lands, in screen pixels.
-    QPoint Origin;
-    bool operator==(const TDesktopFit&) const = default;
-};
+using TDesktopFit = desktop::TFit;
 
 // Room a window manager's frame takes around a client area: the widest title bar and borders
 // of the common desktops, so that a window fits with any of them.
-inline constexpr QSize kFrameAllowance(12, 40);
+inline constexpr desktop::TExtent kFrameAllowance{12, 40};
 
 // Before the QApplication exists: asks for the preferred platform, and ends the program (status
 // 1, one line on the standard error) when the X display it needs does not open.
@@ -28,7 +22,7 @@ void PreferPlatform();
 
 // Once the QApplication exists: the fit of the design to the primary screen's work area, on a
 // platform where windows stand where they are put (X11); elsewhere the design as it is.
-TDesktopFit FitDesktop(const QSize& extent);
+TDesktopFit FitDesktop(desktop::TExtent extent);
 
 class QWidget;
 
@@ -44,3 +38,8 @@ QPoint ScaledPoint(QPoint point, double scale);
 QRect ScaledRect(const QRect& rect, double scale);
 QPoint UnscaledPoint(QPointF point, double scale);
 QRect UnscaledRect(const QRect& rect, double scale);
+
+// A windowed control at its bounds in client pixels, its letters scaled with its form; and a
+// font scaled so (rounded down: letters a little smaller than their box never push text out).
+void PlaceControl(QWidget& control, const TRect& bounds, double scale);
+QFont ScaledFont(const QFont& font, double scale);

@@ -1,11 +1,16 @@
-#include "Desktop.h"
+#include "qt/Desktop.h"
+
+#include "qt/QtTypes.h"
 
 #include <QByteArray>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,21 +22,6 @@ std::string Env(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-QRect ToQRect(const TRect& rect)
-{
-    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
-
-TRect FromQRect(const QRect& rect)
-{
-    return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
-}
-
-QPoint ToQPoint(TPoint point)
-{
-    return QPoint(point.X, point.Y);
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
@@ -110,21 +100,18 @@ void PreferPlatform()
     RequireDisplay();
 }
 
-TDesktopFit FitDesktop(const QSize& extent)
+TDesktopFit FitDesktop(desktop::TExtent extent)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (QGuiApplication::platformName() != QStringLiteral("xcb") || screen == nullptr) {
         return {};
     }
-    const desktop::TFit fit = desktop::FitToWorkArea(
-        FromQRect(screen->availableGeometry()), {extent.width(), extent.height()},
-        {kFrameAllowance.width(), kFrameAllowance.height()});
-    return {fit.Scale, ToQPoint(fit.Origin)};
+    return desktop::FitToWorkArea(FromQRect(screen->availableGeometry()), extent, kFrameAllowance);
 }
 
 QPoint ScaledPoint(QPoint point, double scale)
 {
-    return ToQPoint(desktop::ScaledPoint({point.x(), point.y()}, scale));
+    return ToQPoint(desktop::ScaledPoint(FromQPoint(point), scale));
 }
 
 QRect ScaledRect(const QRect& rect, double scale)
@@ -140,4 +127,23 @@ QPoint UnscaledPoint(QPointF point, double scale)
 QRect UnscaledRect(const QRect& rect, double scale)
 {
     return ToQRect(desktop::UnscaledRect(FromQRect(rect), scale));
+}
+
+void PlaceControl(QWidget& control, const TRect& bounds, double scale)
+{
+    control.setGeometry(ScaledRect(ToQRect(bounds), scale));
+    if (scale != 1.0) {
+        control.setFont(ScaledFont(control.font(), scale));
+    }
+}
+
+QFont ScaledFont(const QFont& font, double scale)
+{
+    if (scale == 1.0) {
+        return font;
+    }
+    QFont scaled = font;
+    scaled.setPixelSize(
+        std::max(1, static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale))));
+    return scaled;
 }

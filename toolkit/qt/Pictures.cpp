@@ -1,14 +1,7 @@
-#include "GraphicControls.h"
+#include "qt/Pictures.h"
 
-#include "FileNames.h"
-#include "Form.h"
-#include "QtColor.h"
-#include "QtFont.h"
 #include "RawPictureFormat.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QResource>
 
 namespace {
@@ -71,90 +64,4 @@ QImage LoadPicture(const QString& resource, bool transparent)
         return keyedInPlace ? loaded : WithColorKey(loaded);
     }
     return loaded.convertToFormat(QImage::Format_RGB32);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    Invalidate();
-    bounds_ = Bounds(left, top, width, height);
-    Invalidate();
-}
-
-void TControl::SetVisible(bool visible)
-{
-    if (visible_ != visible) {
-        visible_ = visible;
-        Invalidate();
-    }
-}
-
-void TControl::Invalidate()
-{
-    owner_.InvalidateRect(bounds_);
-}
-
-void TImage::SetPicture(const QString& resource)
-{
-    resource_ = resource;
-    picture_ = QImage();
-    Invalidate();
-}
-
-const QImage& TImage::Picture()
-{
-    if (picture_.isNull() && !resource_.isEmpty()) {
-        picture_ = LoadPicture(resource_, Transparent);
-    }
-    return picture_;
-}
-
-void TImage::Paint(QPainter& painter)
-{
-    const QImage& picture = Picture();
-    if (picture.isNull()) {
-        return;
-    }
-    const TRect r = BoundsRect();
-    QPoint at(r.Left, r.Top);
-    if (Center) {
-        at += QPoint((r.Width() - picture.width()) / 2, (r.Height() - picture.height()) / 2);
-    }
-    painter.save();
-    painter.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
-    painter.drawImage(at, picture);
-    painter.restore();
-}
-
-void TLabel::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    AutoSize();
-}
-
-void TLabel::SetFont(const TFont& font)
-{
-    font_ = font;
-    AutoSize();
-}
-
-void TLabel::AutoSize()
-{
-    const QFontMetrics metrics(ToQtFont(font_));
-    SetBounds(Left(), Top(),
-              metrics.horizontalAdvance(QString::fromStdString(ReadableName(caption_))),
-              metrics.height());
-}
-
-void TLabel::Paint(QPainter& painter)
-{
-    const TRect r = BoundsRect();
-    const QRect box(r.Left, r.Top, r.Width(), r.Height());
-    if (!Transparent) {
-        painter.fillRect(box, ToQColor(Color));
-    }
-    painter.setFont(ToQtFont(font_));
-    painter.setPen(ToQColor(font_.Color));
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()),
-                     QString::fromStdString(ReadableName(caption_)));
 }

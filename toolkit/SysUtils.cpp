@@ -1,4 +1,4 @@
-#include "FindFile.h"
+#include "SysUtils.h"
 
 #include "FileNames.h"
 

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-constexpr int faReadOnly = 0x01; // never given: only a look at each entry would tell
-constexpr int faHidden = 0x02;   // a name that starts with "."
-constexpr int faSysFile = 0x04;  // neither a regular file nor a folder: devices, pipes, sockets
+constexpr int faHidden = 0x02;  // a name that starts with "."
+constexpr int faSysFile = 0x04; // neither a regular file nor a folder: devices, pipes, sockets
 constexpr int faVolumeID = 0x08;
 constexpr int faDirectory = 0x10;
 constexpr int faArchive = 0x20;
-constexpr int faAnyFile = 0x3F;
+constexpr int faAnyFile = 0x3F; // with the read-only bit, which no entry is given
 
 constexpr int ERROR_FILE_NOT_FOUND = 2;
 constexpr int ERROR_PATH_NOT_FOUND = 3;

@@ -1,0 +1,36 @@
+#pragma once
+// Inside the toolkit: the Qt side of its public classes. Each is defined with the class it opens.
+
+#include "Controls.h"
+
+class QImage;
+class TBarSlider;
+class TBitBtn;
+class TEdit;
+class TEditBox;
+class TForm;
+class TGlyphButton;
+class TImage;
+class TListBox;
+class TListView;
+class TRadioButton;
+class TRadioMark;
+class TTimer;
+class TTimerClock;
+class TTrackBar;
+
+struct TQt
+{
+    static TFormWindow& Window(const TForm& form);
+    // The window a control's windowed children go in, and the scale they are placed at.
+    static TFormWindow& ChildWindow(const TWinControl& parent) { return *parent.window_; }
+    static double Scale(const TWinControl& parent) { return parent.scale_; }
+    static TEditBox& Widget(const TEdit& edit);
+    static TRadioMark& Widget(const TRadioButton& button);
+    static TListView& Widget(const TListBox& list);
+    static TBarSlider& Widget(const TTrackBar& bar);
+    static TGlyphButton& Widget(const TBitBtn& button);
+    static TTimerClock& Clock(const TTimer& timer);
+    // The picture as it is drawn (colour key applied); loads it when needed.
+    static const QImage& Picture(TImage& image);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The stacking order of the program's own top-level windows, bottom first. A window raises
+// itself when it is shown or activated; one that hides or moves away hands what it covered to
+// the windows below it that can paint it again.
+
+#include <QRegion>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+class TWindowStack
+{
+public:
+    // Paints again the part of the screen (screen pixels) that a window above no longer covers.
+    using Uncovered = std::function<void(const QRegion& screenRegion)>;
+
+    // To the top; a window that can be uncovered says how.
+    void Raise(QWidget* window, Uncovered uncovered = {});
+    // To the bottom, with the others shown above it in their order: the main window lies under
+    // all the others, so when the desktop brings it up (its taskbar entry, window cycling), the
+    // others come up over it.
+    void RaiseAllAbove(QWidget* bottom, Uncovered uncovered);
+    void Remove(QWidget* window);
+    // What `window` covered and no longer covers, handed to the shown windows below it, less
+    // what still lies above each of them.
+    void Uncover(QWidget* window, const QRegion& vacated) const;
+
+    // The window a dialog opened now belongs to: the active one of ours, else the topmost shown.
+    QWidget* ActiveWindow() const;
+    std::vector<QWidget*> Windows() const;
+
+private:
+    struct TEntry
+    {
+        QWidget* window;
+        Uncovered uncovered;
+    };
+    std::vector<TEntry> entries_;
+};
