@@ -21,8 +21,16 @@ const std::array<TPerPiece<std::int32_t>, FigureCount> FigureX{{
 std::span<const TPoint> FigurePieceOutline(int figure, int piece, std::span<TPoint> points)
 {
     const TFigureRow& row = Figure(figure);
-    constexpr int squareSide = 49; // as every new layout sets it
     return PieceOutline(PieceTable[piece].Shape,
                         FigureX[static_cast<std::size_t>(figure - 1)][piece], TargetY(row, piece),
-                        TargetAngle(row, piece), squareSide, points);
+                        TargetAngle(row, piece), DealtSquareSide, points);
+}
+
+void PaintFigurePiece(TPieceSurface& surface, int figure, int piece)
+{
+    const TFigureRow& row = Figure(figure);
+    TOutlineBuffer buffer;
+    PaintPiece(surface, PieceTable[piece].Shape,
+               FigureX[static_cast<std::size_t>(figure - 1)][piece], TargetY(row, piece),
+               TargetAngle(row, piece), DealtSquareSide, buffer);
 }

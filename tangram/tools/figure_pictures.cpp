@@ -50,22 +50,35 @@ QColor ToQColor(TColor colour)
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// One piece as it lies in its figure, at full size.
-QPolygonF FigurePiece(int figure, int piece)
+QPolygonF Polygon(std::span<const TPoint> outline)
 {
-    TOutlineBuffer buffer;
     QPolygonF polygon;
-    for (const TPoint& q : FigurePieceOutline(figure, piece, buffer)) {
+    for (const TPoint& q : outline) {
         polygon << QPointF(q.X, q.Y);
     }
     return polygon;
 }
 
+// A picture under a painter whose pen and brush the figure drawing sets.
+class TPainterSurface final : public TPieceSurface
+{
+public:
+    explicit TPainterSurface(QPainter& painter) : painter_(painter) {}
+    void Polygon(std::span<const TPoint> outline) override
+    {
+        painter_.drawPolygon(::Polygon(outline));
+    }
+
+private:
+    QPainter& painter_;
+};
+
 QRectF FigureBounds(int figure)
 {
     QRectF bounds;
     for (int p = 1; p <= PieceCount; ++p) {
-        bounds = bounds.united(FigurePiece(figure, p).boundingRect());
+        TOutlineBuffer buffer;
+        bounds = bounds.united(Polygon(FigurePieceOutline(figure, p, buffer)).boundingRect());
     }
     return bounds;
 }
@@ -95,19 +108,20 @@ constexpr int Oversampling = 4;
 void DrawFigure(QPainter& painter, int figure, bool solution)
 {
     painter.setTransform(IntoCell(figure) * QTransform::fromScale(Oversampling, Oversampling));
+    TPainterSurface surface(painter);
     for (int p = 1; p <= PieceCount; ++p) {
         const QColor colour = ToQColor(
             solution ? PieceColor(p) : SilhouetteColours[static_cast<std::size_t>(figure - 1)]);
         const double outline = solution ? PieceOutlineWidth : SilhouetteOutlineWidth;
         painter.setPen(QPen(colour, outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(colour);
-        painter.drawPolygon(FigurePiece(figure, p));
+        PaintFigurePiece(surface, figure, p);
     }
 }
 
-QImage Picture(int width, int height, TColor ground, bool solutions)
+QImage Picture(TPictureSize size, TColor ground, bool solutions)
 {
-    QImage image(width * Oversampling, height * Oversampling, QImage::Format_RGB32);
+    QImage image(size.Width * Oversampling, size.Height * Oversampling, QImage::Format_RGB32);
     image.fill(ToQColor(ground));
     {
         QPainter painter(&image);
@@ -115,7 +129,7 @@ QImage Picture(int width, int height, TColor ground, bool solutions)
             DrawFigure(painter, figure, solutions);
         }
     }
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(size.Width, size.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -126,8 +140,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: figure_pictures SILHOUETTES SOLUTIONS (.rgb32 or .png)\n");
         return 2;
     }
-    if (!WritePicture(Picture(317, 416, clGreen, false), argv[1]) ||
-        !WritePicture(Picture(317, 422, clWhite, true), argv[2])) {
+    if (!WritePicture(Picture(SilhouettesSize, clGreen, false), argv[1]) ||
+        !WritePicture(Picture(SolutionsSize, clWhite, true), argv[2])) {
         std::fprintf(stderr, "figure_pictures: cannot write the pictures\n");
         return 1;
     }
