@@ -386,9 +386,9 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
         {Form3, Form3->Image3, "music on green"},
         {Form4, Form4->Image13, "exit on navy"},
         {Form4, Form4->Image14, "music on navy"},
-        {Form5, Form5->Image5, "new game on teal"},
-        {Form5, Form5->Image3, "exit on teal"},
-        {Form5, Form5->Image4, "music on teal"},
+        {Form5, Form5->Image5, "new game on the desktop colour"},
+        {Form5, Form5->Image3, "exit on the desktop colour"},
+        {Form5, Form5->Image4, "music on the desktop colour"},
     };
     for (const auto& c : cases) {
         c.form->Show();
@@ -431,7 +431,7 @@ TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
         {Form1->Image4, "Start"},         {Form1->Image5, "End"},
         {Form1->Image6, "music"},         {Form2->Image5, "help figure"},
         {Form2->Image6, "exit"},          {Form3->Image1, "new game on green"},
-        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on teal"},
+        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on the desktop colour"},
     };
     for (const auto& c : cases) {
         const QImage& picture = c.picture->Picture();
@@ -638,5 +638,5 @@ TEST_F(ScaledShellTest, TheWindowShowsItsSurfaceShrunk)
     const QRgb line = shown.pixel(ScaledPoint({300, 422}, 0.6));
     const QRgb above = shown.pixel(ScaledPoint({600, 300}, 0.6));
     EXPECT_EQ(RGBColor(qRed(line), qGreen(line), qBlue(line)), clPurple);
-    EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), RGBColor(0, 128, 128));
+    EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), ColorToRGB(clBackground));
 }

@@ -31,7 +31,7 @@ TPoint Inside(int n)
     return {x / static_cast<int>(corners), y / static_cast<int>(corners)};
 }
 
-const TColor Teal = RGBColor(0, 128, 128);
+const TColor Ground = ColorToRGB(clBackground);
 
 // Stands for the title window, so that closing the tangram only hides it.
 struct MainForm : TForm
@@ -111,7 +111,7 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Pixel(Inside(5)), clMaroon); // drawn last, so never covered
     EXPECT_EQ(Pixel(50, 420), clPurple);
     EXPECT_EQ(Pixel(519, 424), clPurple);
-    EXPECT_EQ(Pixel(600, 300), Teal);
+    EXPECT_EQ(Pixel(600, 300), Ground);
     EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
     EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
     EXPECT_TRUE(Form5->Edit1->isReadOnly());
@@ -124,7 +124,7 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     // The line ends where it should; on the diagonal the parallelogram may reach past it.
     LaySeparately();
     for (const TPoint beside : {TPoint{520, 424}, TPoint{519, 425}, TPoint{49, 420}}) {
-        EXPECT_EQ(Pixel(beside), Teal) << beside.X << "," << beside.Y;
+        EXPECT_EQ(Pixel(beside), Ground) << beside.X << "," << beside.Y;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePress
     EXPECT_EQ(Tangram.PieceX[3], press.X);
     EXPECT_EQ(Tangram.PieceY[3], press.Y);
     EXPECT_EQ(Pixel(Inside(3)), clAqua);
-    EXPECT_EQ(Pixel(131, 298), Teal); // a corner of its former place, uncovered now
+    EXPECT_EQ(Pixel(131, 298), Ground); // a corner of its former place, uncovered now
     EXPECT_EQ(Tangram.PieceX[4], 200);
     EXPECT_EQ(Pixel(Inside(4)), clYellow);
 
@@ -170,13 +170,13 @@ TEST_F(TangramTest, LeftDragMovesTheAnchorToTheMouseAndLeavesTheDropThere)
     EXPECT_EQ(Tangram.PieceX[6], 250);
     EXPECT_EQ(Tangram.PieceY[6], 380);
     EXPECT_EQ(Pixel(250, 380), clBlue);
-    EXPECT_EQ(Pixel(420, 300), Teal);
+    EXPECT_EQ(Pixel(420, 300), Ground);
     Move({-20, -30}); // the left press holds the mouse outside the window
     Release(Qt::LeftButton, {-25, -35});
     EXPECT_EQ(Tangram.PieceX[6], -25);
     EXPECT_EQ(Tangram.PieceY[6], -35);
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
-    EXPECT_EQ(Pixel(250, 380), Teal);
+    EXPECT_EQ(Pixel(250, 380), Ground);
     EXPECT_EQ(Pixel(Inside(5)), clMaroon);
 }
 
@@ -189,7 +189,7 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoe
     EXPECT_EQ(Tangram.PieceX[7], 540);
     EXPECT_EQ(Tangram.PieceY[7], 250);
     EXPECT_EQ(Pixel(Inside(7)), clNavy); // drawn at its new anchor
-    EXPECT_EQ(Pixel(old), Teal);         // and gone from where it was
+    EXPECT_EQ(Pixel(old), Ground);       // and gone from where it was
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
 
     // The screen holds the state: a full repaint of the same layout changes no pixel.
@@ -316,7 +316,7 @@ TEST_F(TangramTest, ADragLeavesAHoleInAPieceItLayOverAndATurnDoesNot)
     Press(Qt::LeftButton, under);
     Move({500, 300});
     Release(Qt::LeftButton, {500, 300});
-    EXPECT_EQ(Pixel(under), Teal); // the others redrawn first, then the square erased
+    EXPECT_EQ(Pixel(under), Ground); // the others redrawn first, then the square erased
     EXPECT_EQ(Pixel(500, 300), clBlue);
 }
 
@@ -382,7 +382,7 @@ TEST_F(TangramTest, NewGamePictureDealsAndDrawsANewLayoutEvenWhileFrozen)
     EXPECT_FALSE(Tangram.ScatterOnPaint);
     EXPECT_EQ(Pixel(Inside(5)), clMaroon);
     if (Pixel(old) != clNavy) { // unless the new layout lies there too
-        EXPECT_EQ(Pixel(old), Teal);
+        EXPECT_EQ(Pixel(old), Ground);
     }
 }
 
