@@ -12,39 +12,6 @@
 
 namespace {
 
-// Where each figure goes in the picture: the largest box beside its radio button that keeps
-// clear of every button (the buttons, 17 pixels square, stand at the boxes' corners).
-constexpr std::array<TRect, FigureCount> Cells{{
-    {19, 306, 118, 414},  // 1: left column, 4th
-    {19, 186, 110, 302},  // 2: left column, 3rd
-    {19, 90, 126, 182},   // 3: left column, 2nd
-    {19, 2, 126, 86},     // 4: left column, 1st
-    {130, 19, 213, 118},  // 5: middle column, 1st
-    {130, 139, 213, 246}, // 6: middle column, 2nd
-    {131, 250, 213, 342}, // 7: middle column, 3rd
-    {139, 346, 213, 414}, // 8: middle column, 4th
-    {215, 2, 294, 94},    // 9: right column, 1st
-    {215, 98, 294, 206},  // 10: right column, 2nd
-    {215, 210, 294, 302}, // 11: right column, 3rd
-    {215, 306, 294, 414}, // 12: right column, 4th
-}};
-
-// The described colours, lightened where they would sink into the green.
-constexpr std::array<TColor, FigureCount> SilhouetteColours{{
-    RGBColor(255, 80, 70),   // red
-    RGBColor(0, 255, 255),   // cyan
-    RGBColor(255, 255, 0),   // yellow
-    RGBColor(0, 255, 0),     // bright green
-    RGBColor(170, 255, 170), // light green
-    RGBColor(255, 200, 0),   // golden
-    RGBColor(110, 190, 255), // azure, lightened
-    RGBColor(255, 170, 200), // pink
-    RGBColor(205, 205, 110), // dark olive, lightened
-    RGBColor(225, 160, 100), // brown, lightened
-    RGBColor(135, 160, 255), // blue, lightened
-    RGBColor(255, 100, 255), // magenta, lightened
-}};
-
 QColor ToQColor(TColor colour)
 {
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -83,23 +50,21 @@ QRectF FigureBounds(int figure)
     return bounds;
 }
 
-// From full-size figure coordinates to its cell: as large as the cell allows, centred in it.
-QTransform IntoCell(int figure)
+// From full-size figure coordinates to its place in the pictures.
+QTransform IntoPlace(int figure)
 {
-    const TRect cell = Cells[static_cast<std::size_t>(figure - 1)];
+    const TPoint place = FigurePicturePlaces[static_cast<std::size_t>(figure - 1)];
     const QRectF bounds = FigureBounds(figure);
-    const double scale = std::min(cell.Width() / bounds.width(), cell.Height() / bounds.height());
-    const double left = cell.Left + (cell.Width() - scale * bounds.width()) / 2;
-    const double top = cell.Top + (cell.Height() - scale * bounds.height()) / 2;
-    return QTransform::fromTranslate(left, top)
-        .scale(scale, scale)
+    return QTransform::fromTranslate(place.X, place.Y)
+        .scale(FigurePictureScale, FigurePictureScale)
         .translate(-bounds.left(), -bounds.top());
 }
 
 // On the board a piece is drawn with a one-pixel outline around its fill. The silhouettes'
-// outline is wider, so that pieces the table's heights leave two pixels apart close up.
+// outline is a pixel wide on each side of the edges at the pictures' size, so that pieces the
+// table's heights leave apart close up and pieces that meet at a tip join in a solid neck.
 constexpr double PieceOutlineWidth = 1.0;
-constexpr double SilhouetteOutlineWidth = 3.0;
+constexpr double SilhouetteOutlineWidth = 2.0 / FigurePictureScale;
 
 // Drawn sharp at four times the size and scaled down, which smooths the edges and leaves no
 // seam where two pieces of one colour meet.
@@ -107,7 +72,7 @@ constexpr int Oversampling = 4;
 
 void DrawFigure(QPainter& painter, int figure, bool solution)
 {
-    painter.setTransform(IntoCell(figure) * QTransform::fromScale(Oversampling, Oversampling));
+    painter.setTransform(IntoPlace(figure) * QTransform::fromScale(Oversampling, Oversampling));
     TPainterSurface surface(painter);
     for (int p = 1; p <= PieceCount; ++p) {
         const QColor colour = ToQColor(
@@ -119,12 +84,31 @@ void DrawFigure(QPainter& painter, int figure, bool solution)
     }
 }
 
+// On the white of the solutions the radio buttons' green ground stands as a disc around each.
+constexpr double DotDiscRadius = 14;
+
+void DrawDotDiscs(QPainter& painter)
+{
+    painter.setTransform(QTransform::fromScale(Oversampling, Oversampling));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(clGreen));
+    for (const TPoint& dot : RadioButtonPlaces) {
+        painter.drawEllipse(
+            QPointF(dot.X - FigurePicturesAt.X + 8.5, dot.Y - FigurePicturesAt.Y + 8.5),
+            DotDiscRadius, DotDiscRadius);
+    }
+}
+
 QImage Picture(TPictureSize size, TColor ground, bool solutions)
 {
     QImage image(size.Width * Oversampling, size.Height * Oversampling, QImage::Format_RGB32);
     image.fill(ToQColor(ground));
     {
         QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (solutions) {
+            DrawDotDiscs(painter);
+        }
         for (int figure = 1; figure <= FigureCount; ++figure) {
             DrawFigure(painter, figure, solutions);
         }

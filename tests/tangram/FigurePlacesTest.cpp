@@ -111,7 +111,7 @@ struct CornerMeeting
 };
 constexpr CornerMeeting CornerMeetings[] = {
     {3, 1, 5}, {3, 4, 5}, {5, 1, 6}, {6, 1, 4}, {6, 2, 3},  {6, 6, 7},  {7, 1, 2},  {7, 3, 5},
-    {7, 3, 6}, {8, 2, 3}, {9, 1, 2}, {9, 1, 6}, {10, 3, 4}, {11, 2, 5}, {12, 2, 6},
+    {7, 3, 6}, {8, 2, 3}, {9, 1, 2}, {9, 1, 6}, {10, 3, 4}, {11, 1, 6}, {11, 2, 5}, {12, 2, 6},
 };
 
 bool MeetAtACorner(int figure, int piece, int other)

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Buttons.h"
 #include "Edit.h"
+#include "FigurePlaces.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
 #include "Settle.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -400,6 +402,146 @@ TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
     EXPECT_EQ(Tangram.SelectedFigure, 12);
     EXPECT_FALSE(Form5->RadioButtons[4]->Checked());
     EXPECT_EQ(Tangram.PieceX, before.PieceX);
+}
+
+// The pixels of one colour in a picture, and what can be told of their shape.
+struct Region
+{
+    std::vector<QPoint> Points;
+    QRect Bounds;
+};
+
+Region PixelsOf(const QImage& picture, QRgb colour)
+{
+    Region region;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) {
+                region.Points.emplace_back(x, y);
+                region.Bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return region;
+}
+
+// The pixels reached from the first point through 4-neighbours for which inside holds.
+template <class Inside> int Reached(const QImage& picture, std::vector<QPoint> seeds, Inside inside)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(picture.width() * picture.height()));
+    int count = 0;
+    while (!seeds.empty()) {
+        const QPoint p = seeds.back();
+        seeds.pop_back();
+        const auto i = static_cast<std::size_t>(p.y() * picture.width() + p.x());
+        if (!picture.valid(p) || seen[i] || !inside(p)) {
+            continue;
+        }
+        seen[i] = true;
+        ++count;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            seeds.push_back(p + step);
+        }
+    }
+    return count;
+}
+
+QRgb Rgb(TColor colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// A radio button's place in the pictures, which stand where the first button does.
+QRect DotIn(int figure)
+{
+    const TPoint at = RadioButtonPlaces[static_cast<std::size_t>(figure - 1)];
+    return QRect(at.X - FigurePicturesAt.X, at.Y - FigurePicturesAt.Y, 17, 17);
+}
+
+double Distance(QPointF from, const Region& region)
+{
+    double nearest = 1e9;
+    for (const QPoint& p : region.Points) {
+        nearest = std::min(nearest, std::hypot(p.x() + 0.5 - from.x(), p.y() + 0.5 - from.y()));
+    }
+    return nearest;
+}
+
+TEST_F(TangramTest, EverySilhouetteStandsBesideItsOwnDotAtOneScaleAsOneSolidShape)
+{
+    const QImage& picture = Form5->Image1->Picture();
+    ASSERT_EQ(picture.size(), QSize(SilhouettesSize.Width, SilhouettesSize.Height));
+    std::vector<Region> figures;
+    for (const TColor colour : SilhouetteColours) {
+        figures.push_back(PixelsOf(picture, Rgb(colour)));
+    }
+    const auto isFigure = [&](QPoint p) {
+        const QRgb pixel = picture.pixel(p) & RGB_MASK;
+        return std::any_of(SilhouetteColours.begin(), SilhouetteColours.end(),
+                           [&](TColor c) { return (Rgb(c) & RGB_MASK) == pixel; });
+    };
+    int smallest = picture.width() * picture.height(), largest = 0;
+    for (int f = 1; f <= FigureCount; ++f) {
+        const Region& figure = figures[static_cast<std::size_t>(f - 1)];
+        ASSERT_FALSE(figure.Points.empty()) << "figure " << f;
+        // One shape: no piece hangs on by a tip, no seam cuts it apart.
+        const QRgb colour = Rgb(SilhouetteColours[static_cast<std::size_t>(f - 1)]) & RGB_MASK;
+        EXPECT_EQ(Reached(picture, {figure.Points.front()},
+                          [&](QPoint p) { return (picture.pixel(p) & RGB_MASK) == colour; }),
+                  static_cast<int>(figure.Points.size()))
+            << "figure " << f;
+        const int area = figure.Bounds.width() * figure.Bounds.height();
+        smallest = std::min(smallest, area);
+        largest = std::max(largest, area);
+
+        // The dot's nearest figure is its own, by a margin the eye sees.
+        const QPointF dot = QRectF(DotIn(f)).center();
+        const double own = Distance(dot, figure);
+        for (int g = 1; g <= FigureCount; ++g) {
+            if (g != f) {
+                EXPECT_GE(Distance(dot, figures[static_cast<std::size_t>(g - 1)]), own + 10)
+                    << "dot " << f << " lies near figure " << g;
+            }
+        }
+    }
+    EXPECT_LE(largest, 2 * smallest);
+    // Every pixel that is not a figure's own colour is open ground, reached from the border.
+    std::vector<QPoint> border;
+    for (int x = 0; x < picture.width(); ++x) {
+        border.insert(border.end(), {QPoint(x, 0), QPoint(x, picture.height() - 1)});
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        border.insert(border.end(), {QPoint(0, y), QPoint(picture.width() - 1, y)});
+    }
+    int solid = 0;
+    for (const Region& figure : figures) {
+        solid += static_cast<int>(figure.Points.size());
+    }
+    EXPECT_EQ(Reached(picture, border, [&](QPoint p) { return !isFigure(p); }),
+              picture.width() * picture.height() - solid);
+}
+
+// The radio buttons' squares are the window's green: on the white of the solutions the art
+// draws that green around each, so no square shows.
+TEST_F(TangramTest, TheSolutionsCarryTheDotsGreenSoNoSquareShowsAroundThem)
+{
+    const QImage& picture = Form5->Image2->Picture();
+    ASSERT_EQ(picture.size(), QSize(SolutionsSize.Width, SolutionsSize.Height));
+    for (int f = 1; f <= FigureCount; ++f) {
+        const QRect dot = DotIn(f);
+        const QRect ring = dot.adjusted(-1, -1, 1, 1);
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                const bool onRing = !dot.contains(x, y);
+                const bool corner =
+                    (x == dot.left() || x == dot.right()) && (y == dot.top() || y == dot.bottom());
+                if ((onRing || corner) && picture.valid(x, y)) {
+                    EXPECT_EQ(picture.pixel(x, y) & RGB_MASK, Rgb(clGreen) & RGB_MASK)
+                        << "dot " << f << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
