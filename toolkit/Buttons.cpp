@@ -51,14 +51,22 @@ TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, const 
     : QPushButton(&parent)
 {
     TForm::PlaceControl(*this, QRect(left, top, width, height));
-    const QImage picture = LoadPicture(glyph, true);
-    if (!picture.isNull()) {
-        setIcon(QIcon(QPixmap::fromImage(picture)));
-        setIconSize(picture.size() * InterfaceScale());
+    picture_ = LoadPicture(glyph, true);
+    if (!picture_.isNull()) {
+        setIcon(QIcon(QPixmap::fromImage(picture_)));
+        setIconSize(picture_.size() * InterfaceScale());
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (OnClick && Application != nullptr) {
             Application->Dispatch(OnClick);
         }
     });
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int sunk = isDown() ? 1 : 0;
+    painter.drawImage(rect().translated(sunk, sunk), picture_);
 }

@@ -4,6 +4,7 @@
 
 #include "GraphicControls.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -29,8 +30,9 @@ private:
     TFont font_;
 };
 
-// Shows a stored picture and no caption. Its picture is keyed like a transparent picture, so
-// the button face shows around it.
+// Shows a stored picture and no caption. The picture is the whole button, keyed like a
+// transparent picture, so the window shows around its rounded corners; pressed, it sinks by a
+// pixel.
 class TBitBtn : public QPushButton
 {
 public:
@@ -38,4 +40,10 @@ public:
 
     // A click by mouse or keyboard.
     std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
 };

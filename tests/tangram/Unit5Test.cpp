@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Buttons.h"
+#include "ColorMetrics.h"
 #include "Edit.h"
 #include "FigurePlaces.h"
 #include "ModalAnswer.h"
@@ -542,6 +543,56 @@ TEST_F(TangramTest, TheSolutionsCarryTheDotsGreenSoNoSquareShowsAroundThem)
             }
         }
     }
+}
+
+TColor ColourOf(QRgb pixel)
+{
+    return RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// No face of a button shows around its bar, the window shows at its rounded corners, and its
+// cream rim parts it from the window.
+TEST_F(TangramTest, TheButtonsBarsFillTheirButtonsAndStandOutFromTheWindow)
+{
+    const QImage shown = Form5->grab().toImage();
+    for (TBitBtn* button : {Form5->BitBtn1, Form5->BitBtn2, Form5->BitBtn3}) {
+        const QRect r = button->geometry();
+        const QImage bar = shown.copy(r);
+        EXPECT_EQ(ColourOf(bar.pixel(0, 0)), Ground);
+        EXPECT_EQ(ColourOf(bar.pixel(0, bar.height() - 1)), Ground);
+        int face = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = 0; x < bar.width(); ++x) {
+                face += ColourOf(bar.pixel(x, y)) == ColorToRGB(clBtnFace) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(face, 0) << r.x() << ", " << r.y();
+        const int w = bar.width(), h = bar.height();
+        for (const QPoint rim :
+             {QPoint(w / 2, 1), QPoint(w / 2, h - 2), QPoint(1, h / 2), QPoint(w - 2, h / 2)}) {
+            EXPECT_GE(ContrastRatio(ColourOf(bar.pixel(rim)), Ground), 3.0)
+                << r.x() << ", " << r.y() << " at " << rim.x() << ", " << rim.y();
+        }
+    }
+}
+
+// The chosen figure's mark is plain to see: far more ink than an empty mark, in its 17 pixels.
+TEST_F(TangramTest, TheChosenRadioButtonCarriesABoldMark)
+{
+    const auto ink = [](TRadioButton* button) {
+        const QImage mark = button->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < mark.height(); ++y) {
+            for (int x = 0; x < mark.width(); ++x) {
+                dark += qGray(mark.pixel(x, y)) < 60 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    Click(Form5->RadioButtons[0]);
+    const int chosen = ink(Form5->RadioButtons[0]);
+    const int empty = ink(Form5->RadioButtons[1]);
+    EXPECT_GE(chosen, 3 * empty);
 }
 
 TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
