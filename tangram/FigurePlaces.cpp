@@ -14,7 +14,7 @@ const std::array<TPerPiece<std::int32_t>, FigureCount> FigureX{{
     {{{70, 70, 45, 44, 44, 52, 119}}},      // 8: a striding figure
     {{{109, 118, 223, 187, 48, 144, 257}}}, // 9: a figure in a boat
     {{{90, 139, 39, 35, 190, 173, 202}}},   // 10: a goat
-    {{{147, 99, 141, 57, 51, 114, 40}}},    // 11: a figure in a skirt
+    {{{77, 99, 141, 57, 51, 110, 135}}},    // 11: a figure in a skirt
     {{{30, 76, 25, 99, 99, 74, 109}}},      // 12: a walking figure
 }};
 

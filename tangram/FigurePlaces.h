@@ -40,7 +40,7 @@ constexpr std::array<TPoint, FigureCount> FigurePicturePlaces{{{20, 292},
                                                                {142, 342},
                                                                {246, 2},
                                                                {234, 78},
-                                                               {260, 182},
+                                                               {246, 182},
                                                                {264, 268}}};
 // The silhouettes' colours: the described ones, lightened where they would sink into the green.
 constexpr std::array<TColor, FigureCount> SilhouetteColours{{
