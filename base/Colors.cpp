@@ -33,9 +33,11 @@ constexpr std::array kNamedColors{
     NamedColor{clBtnFace, "clBtnFace"},
 };
 
-// Button face as most desktops paint it; the desktop colour is teal.
+// Button face as most desktops paint it. The desktop colour, which no system here gives us, is
+// the tangram's ground: a deep sea teal that stands plainly apart from all seven piece colours
+// and the purple line and keeps the yellow instructions readable.
 TColor btnFaceValue = RGBColor(239, 239, 239);
-TColor backgroundValue = clTeal;
+TColor backgroundValue = RGBColor(0, 104, 112);
 
 } // namespace
 

@@ -88,6 +88,12 @@ std::span<const TPoint> PieceOutline(TShape shape, int x, int y, int angle, int 
     return points.first(size);
 }
 
+void PaintPiece(TPieceSurface& surface, TShape shape, int x, int y, int angle, int squareSide,
+                std::span<TPoint> buffer)
+{
+    surface.Polygon(PieceOutline(shape, x, y, angle, squareSide, buffer));
+}
+
 void ScatterPieces(TTangramState& state, const TRandomDraw& random)
 {
     for (int i = 1; i <= PieceCount; ++i) {
@@ -97,5 +103,5 @@ void ScatterPieces(TTangramState& state, const TRandomDraw& random)
     for (int i = 1; i <= PieceCount; ++i) {
         state.PieceAngle[i] = PieceTable[i].StartAngle;
     }
-    state.SquareSide = static_cast<std::int32_t>(std::sqrt(9800.0L) / 2);
+    state.SquareSide = DealtSquareSide;
 }

@@ -68,6 +68,12 @@ struct TTangramState
     std::int32_t SquareSide = 0;
 };
 
+// The square's side as every new layout sets it: the square root of 70 squared twice (the large
+// triangle's hypotenuse squared), halved and truncated.
+constexpr std::int32_t DealtSquareSide = 49;
+static_assert(4 * DealtSquareSide * DealtSquareSide <= 9800 &&
+              9800 < 4 * (DealtSquareSide + 1) * (DealtSquareSide + 1));
+
 // 4 points for a triangle, 5 for the square and the parallelogram, the last a copy of the first.
 constexpr std::size_t OutlineSize(TShape shape)
 {
@@ -80,6 +86,20 @@ using TOutlineBuffer = std::array<TPoint, 5>;
 // from squareSide.
 std::span<const TPoint> PieceOutline(TShape shape, int x, int y, int angle, int squareSide,
                                      std::span<TPoint> points);
+
+// What a piece is painted on: the window's canvas, or a picture of the figures.
+class TPieceSurface
+{
+public:
+    virtual ~TPieceSurface() = default;
+    // Fills a closed outline and draws its edges, both in the surface's current colour.
+    virtual void Polygon(std::span<const TPoint> outline) = 0;
+};
+
+// A shape anchored at (x, y) and turned by angle degrees, in the surface's current colour. The
+// outline is built in buffer, so painting allocates nothing.
+void PaintPiece(TPieceSurface& surface, TShape shape, int x, int y, int angle, int squareSide,
+                std::span<TPoint> buffer);
 
 // A new layout along the diagonal: piece i anchored in (50i..50i+99, 50i..50i+99), start
 // angles, the square's side. Leaves the flags and the chosen figure alone.

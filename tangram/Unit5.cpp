@@ -2,6 +2,7 @@
 
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "FigurePlaces.h"
 #include "Forms.h"
 #include "Rtl.h"
 #include "StdCtrls.h"
@@ -54,19 +55,6 @@ constexpr TPerPiece<TDrawPiece> DrawOperation{
     {{DrawLargeTriangle, DrawLargeTriangle, DrawSmallTriangle, DrawSmallTriangle,
       DrawMediumTriangle, DrawSquare, DrawParallelogram}}};
 
-constexpr std::array<TPoint, FigureCount> RadioButtonPlaces{{{672, 376},
-                                                             {672, 256},
-                                                             {672, 160},
-                                                             {672, 72},
-                                                             {800, 72},
-                                                             {800, 192},
-                                                             {784, 320},
-                                                             {792, 440},
-                                                             {968, 72},
-                                                             {968, 168},
-                                                             {968, 280},
-                                                             {968, 376}}};
-
 const std::string FiguresInstruction = "В Ы Б Е Р И Т Е   Ф И Г У Р У";
 const std::string BoardInstruction = "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И";
 const std::string ChooseFirst = "В Ы Б Е Р И Т Е     С Н А Ч А Л А     Ф И Г У Р У.";
@@ -77,10 +65,17 @@ std::array<TPoint, 4> TriangleBuffer;
 std::array<TPoint, 5> SquareBuffer;
 std::array<TPoint, 5> ParallelogramBuffer;
 
+// The window's canvas, in its brush and pen as the caller set them.
+class TWindowSurface final : public TPieceSurface
+{
+public:
+    void Polygon(std::span<const TPoint> outline) override { Form5->Canvas->Polygon(outline); }
+};
+TWindowSurface WindowSurface;
+
 void DrawShape(TShape shape, std::span<TPoint> buffer, int x, int y, int n)
 {
-    Form5->Canvas->Polygon(
-        PieceOutline(shape, x, y, Tangram.PieceAngle[n], Tangram.SquareSide, buffer));
+    PaintPiece(WindowSurface, shape, x, y, Tangram.PieceAngle[n], Tangram.SquareSide, buffer);
 }
 
 void SetColours(TColor colour)
@@ -206,8 +201,8 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
 
     Image5 = AddImage(tangram_layout::Image5);
     Image5->OnClick = [this] { Image5Click(); };
-    Image1 = AddImage(672, 72, 321, 417, art::Silhouettes, false);
-    Image2 = AddImage(672, 72, 321, 425, art::Solutions, false);
+    Image1 = AddImage(FigurePicturesAt.X, FigurePicturesAt.Y, 321, 417, art::Silhouettes, false);
+    Image2 = AddImage(FigurePicturesAt.X, FigurePicturesAt.Y, 321, 425, art::Solutions, false);
     Image2->SetVisible(false);
 
     for (int figure = 1; figure <= FigureCount; ++figure) {

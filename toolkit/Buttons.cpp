@@ -58,6 +58,7 @@ TBitBtn::TBitBtn(TWinControl& parent, int left, int top, int width, int height,
     const double scale = TQt::Scale(parent);
     PlaceControl(*button_, Bounds(left, top, width, height), scale);
     const QImage picture = LoadPicture(QString::fromStdString(glyph), true);
+    button_->SetPicture(picture);
     if (!picture.isNull()) {
         button_->setIcon(QIcon(QPixmap::fromImage(picture)));
         button_->setIconSize(picture.size() * scale);
@@ -74,4 +75,12 @@ TGlyphButton& TQt::Widget(const TBitBtn& button)
 TBitBtn::~TBitBtn()
 {
     delete button_;
+}
+
+void TGlyphButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int sunk = isDown() ? 1 : 0;
+    painter.drawImage(rect().translated(sunk, sunk), picture_);
 }

@@ -28,8 +28,9 @@ private:
     TFont font_;
 };
 
-// Shows a stored picture and no caption. Its picture is keyed like a transparent picture, so
-// the button face shows around it.
+// Shows a stored picture and no caption. The picture is the whole button, keyed like a
+// transparent picture, so the window shows around its rounded corners; pressed, it sinks by a
+// pixel.
 class TBitBtn : public TComponent
 {
 public:

@@ -170,11 +170,13 @@ void TRadioMark::paintEvent(QPaintEvent*)
                         mark.center().y() - diameter / 2.0 + 0.5, diameter - 1, diameter - 1);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(isEnabled() ? QColor(40, 40, 40) : QColor(120, 120, 120), 1.2));
+    // The chosen one plain to see from afar: a heavier ring and a large dot.
+    painter.setPen(
+        QPen(isEnabled() ? QColor(20, 20, 20) : QColor(120, 120, 120), isChecked() ? 2.2 : 1.2));
     painter.setBrush(isDown() ? QColor(220, 220, 220) : QColor(255, 255, 255));
     painter.drawEllipse(circle);
     if (isChecked()) {
-        const qreal inset = diameter * 0.22;
+        const qreal inset = diameter * 0.16;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0));
         painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));

@@ -13,76 +13,54 @@
 
 namespace {
 
-// Where each figure goes in the picture: the largest box beside its radio button that keeps
-// clear of every button (the buttons, 17 pixels square, stand at the boxes' corners).
-constexpr std::array<TRect, FigureCount> Cells{{
-    {19, 306, 118, 414},  // 1: left column, 4th
-    {19, 186, 110, 302},  // 2: left column, 3rd
-    {19, 90, 126, 182},   // 3: left column, 2nd
-    {19, 2, 126, 86},     // 4: left column, 1st
-    {130, 19, 213, 118},  // 5: middle column, 1st
-    {130, 139, 213, 246}, // 6: middle column, 2nd
-    {131, 250, 213, 342}, // 7: middle column, 3rd
-    {139, 346, 213, 414}, // 8: middle column, 4th
-    {215, 2, 294, 94},    // 9: right column, 1st
-    {215, 98, 294, 206},  // 10: right column, 2nd
-    {215, 210, 294, 302}, // 11: right column, 3rd
-    {215, 306, 294, 414}, // 12: right column, 4th
-}};
-
-// The described colours, lightened where they would sink into the green.
-constexpr std::array<TColor, FigureCount> SilhouetteColours{{
-    RGBColor(255, 80, 70),   // red
-    RGBColor(0, 255, 255),   // cyan
-    RGBColor(255, 255, 0),   // yellow
-    RGBColor(0, 255, 0),     // bright green
-    RGBColor(170, 255, 170), // light green
-    RGBColor(255, 200, 0),   // golden
-    RGBColor(110, 190, 255), // azure, lightened
-    RGBColor(255, 170, 200), // pink
-    RGBColor(205, 205, 110), // dark olive, lightened
-    RGBColor(225, 160, 100), // brown, lightened
-    RGBColor(135, 160, 255), // blue, lightened
-    RGBColor(255, 100, 255), // magenta, lightened
-}};
-
-// One piece as it lies in its figure, at full size.
-QPolygonF FigurePiece(int figure, int piece)
+QPolygonF Polygon(std::span<const TPoint> outline)
 {
-    TOutlineBuffer buffer;
     QPolygonF polygon;
-    for (const TPoint& q : FigurePieceOutline(figure, piece, buffer)) {
+    for (const TPoint& q : outline) {
         polygon << QPointF(q.X, q.Y);
     }
     return polygon;
 }
 
+// A picture under a painter whose pen and brush the figure drawing sets.
+class TPainterSurface final : public TPieceSurface
+{
+public:
+    explicit TPainterSurface(QPainter& painter) : painter_(painter) {}
+    void Polygon(std::span<const TPoint> outline) override
+    {
+        painter_.drawPolygon(::Polygon(outline));
+    }
+
+private:
+    QPainter& painter_;
+};
+
 QRectF FigureBounds(int figure)
 {
     QRectF bounds;
     for (int p = 1; p <= PieceCount; ++p) {
-        bounds = bounds.united(FigurePiece(figure, p).boundingRect());
+        TOutlineBuffer buffer;
+        bounds = bounds.united(Polygon(FigurePieceOutline(figure, p, buffer)).boundingRect());
     }
     return bounds;
 }
 
-// From full-size figure coordinates to its cell: as large as the cell allows, centred in it.
-QTransform IntoCell(int figure)
+// From full-size figure coordinates to its place in the pictures.
+QTransform IntoPlace(int figure)
 {
-    const TRect cell = Cells[static_cast<std::size_t>(figure - 1)];
+    const TPoint place = FigurePicturePlaces[static_cast<std::size_t>(figure - 1)];
     const QRectF bounds = FigureBounds(figure);
-    const double scale = std::min(cell.Width() / bounds.width(), cell.Height() / bounds.height());
-    const double left = cell.Left + (cell.Width() - scale * bounds.width()) / 2;
-    const double top = cell.Top + (cell.Height() - scale * bounds.height()) / 2;
-    return QTransform::fromTranslate(left, top)
-        .scale(scale, scale)
+    return QTransform::fromTranslate(place.X, place.Y)
+        .scale(FigurePictureScale, FigurePictureScale)
         .translate(-bounds.left(), -bounds.top());
 }
 
 // On the board a piece is drawn with a one-pixel outline around its fill. The silhouettes'
-// outline is wider, so that pieces the table's heights leave two pixels apart close up.
+// outline is a pixel wide on each side of the edges at the pictures' size, so that pieces the
+// table's heights leave apart close up and pieces that meet at a tip join in a solid neck.
 constexpr double PieceOutlineWidth = 1.0;
-constexpr double SilhouetteOutlineWidth = 3.0;
+constexpr double SilhouetteOutlineWidth = 2.0 / FigurePictureScale;
 
 // Drawn sharp at four times the size and scaled down, which smooths the edges and leaves no
 // seam where two pieces of one colour meet.
@@ -90,28 +68,48 @@ constexpr int Oversampling = 4;
 
 void DrawFigure(QPainter& painter, int figure, bool solution)
 {
-    painter.setTransform(IntoCell(figure) * QTransform::fromScale(Oversampling, Oversampling));
+    painter.setTransform(IntoPlace(figure) * QTransform::fromScale(Oversampling, Oversampling));
+    TPainterSurface surface(painter);
     for (int p = 1; p <= PieceCount; ++p) {
         const QColor colour = ToQColor(
             solution ? PieceColor(p) : SilhouetteColours[static_cast<std::size_t>(figure - 1)]);
         const double outline = solution ? PieceOutlineWidth : SilhouetteOutlineWidth;
         painter.setPen(QPen(colour, outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(colour);
-        painter.drawPolygon(FigurePiece(figure, p));
+        PaintFigurePiece(surface, figure, p);
     }
 }
 
-QImage Picture(int width, int height, TColor ground, bool solutions)
+// On the white of the solutions the radio buttons' green ground stands as a disc around each.
+constexpr double DotDiscRadius = 14;
+
+void DrawDotDiscs(QPainter& painter)
 {
-    QImage image(width * Oversampling, height * Oversampling, QImage::Format_RGB32);
+    painter.setTransform(QTransform::fromScale(Oversampling, Oversampling));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(clGreen));
+    for (const TPoint& dot : RadioButtonPlaces) {
+        painter.drawEllipse(
+            QPointF(dot.X - FigurePicturesAt.X + 8.5, dot.Y - FigurePicturesAt.Y + 8.5),
+            DotDiscRadius, DotDiscRadius);
+    }
+}
+
+QImage Picture(TPictureSize size, TColor ground, bool solutions)
+{
+    QImage image(size.Width * Oversampling, size.Height * Oversampling, QImage::Format_RGB32);
     image.fill(ToQColor(ground));
     {
         QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (solutions) {
+            DrawDotDiscs(painter);
+        }
         for (int figure = 1; figure <= FigureCount; ++figure) {
             DrawFigure(painter, figure, solutions);
         }
     }
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(size.Width, size.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -122,8 +120,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: figure_pictures SILHOUETTES SOLUTIONS (.rgb32 or .png)\n");
         return 2;
     }
-    if (!WritePicture(Picture(317, 416, clGreen, false), argv[1]) ||
-        !WritePicture(Picture(317, 422, clWhite, true), argv[2])) {
+    if (!WritePicture(Picture(SilhouettesSize, clGreen, false), argv[1]) ||
+        !WritePicture(Picture(SolutionsSize, clWhite, true), argv[2])) {
         std::fprintf(stderr, "figure_pictures: cannot write the pictures\n");
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "ColorMetrics.h"
 #include "Forms.h"
 #include "Karunia.h"
 #include "ModalAnswer.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,44 @@ Edges EdgesOf(const PictureOnGround& grabbed)
     }
     edges.softPercent = counted == 0 ? 0 : 100 * soft / counted;
     return edges;
+}
+
+// The mean luminance contrast between a picture's outermost ink and the ground beneath it: what
+// a child sees of the picture's outline against the window. Ink is what plainly differs from the
+// ground (a colour difference of 10 or more); the outermost ink lies beside a pixel that does not,
+// or at the control's edge.
+double OuterRingContrast(const PictureOnGround& grabbed)
+{
+    const QImage& shown = grabbed.shown;
+    const auto colour = [](QRgb p) { return RGBColor(qRed(p), qGreen(p), qBlue(p)); };
+    const int width = shown.width();
+    std::vector<bool> inked(static_cast<std::size_t>(width * shown.height()));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            inked[static_cast<std::size_t>(y * width + x)] =
+                CIEDE2000(colour(shown.pixel(x, y)), colour(grabbed.ground.pixel(x, y))) >= 10;
+        }
+    }
+    const auto ink = [&](int x, int y) {
+        return shown.valid(x, y) && inked[static_cast<std::size_t>(y * width + x)];
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool outer = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    outer = outer || !ink(x + dx, y + dy);
+                }
+            }
+            if (ink(x, y) && outer) {
+                sum += ContrastRatio(colour(shown.pixel(x, y)), colour(grabbed.ground.pixel(x, y)));
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? 0 : sum / count;
 }
 
 std::size_t Letters(const std::string& text)
@@ -389,9 +429,9 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
         {Form3, Form3->Image3, "music on green"},
         {Form4, Form4->Image13, "exit on navy"},
         {Form4, Form4->Image14, "music on navy"},
-        {Form5, Form5->Image5, "new game on teal"},
-        {Form5, Form5->Image3, "exit on teal"},
-        {Form5, Form5->Image4, "music on teal"},
+        {Form5, Form5->Image5, "new game on the desktop colour"},
+        {Form5, Form5->Image3, "exit on the desktop colour"},
+        {Form5, Form5->Image4, "music on the desktop colour"},
     };
     for (const auto& c : cases) {
         c.form->Show();
@@ -400,6 +440,32 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
         EXPECT_LE(edges.worstFringe, 24)
             << c.name << " at " << edges.worstAt.x() << ", " << edges.worstAt.y();
         EXPECT_GE(edges.softPercent, 20) << c.name;
+    }
+}
+
+// A child who cannot read finds the picture buttons by their shape: on a flat window colour their
+// outline must stand out. (On the title's and the menu's drawings the word's own outline does.)
+TEST_F(ShellTest, PictureButtonsStandOutFromTheFlatColourOfEveryGameWindow)
+{
+    const struct
+    {
+        TForm* form;
+        TImage* picture;
+        const char* name;
+    } cases[] = {
+        {Form3, Form3->Image1, "new game on green"},
+        {Form3, Form3->Image2, "exit on green"},
+        {Form3, Form3->Image3, "music on green"},
+        {Form4, Form4->Image13, "exit on navy"},
+        {Form4, Form4->Image14, "music on navy"},
+        {Form5, Form5->Image5, "new game on the desktop colour"},
+        {Form5, Form5->Image3, "exit on the desktop colour"},
+        {Form5, Form5->Image4, "music on the desktop colour"},
+    };
+    for (const auto& c : cases) {
+        c.form->Show();
+        Settle();
+        EXPECT_GE(OuterRingContrast(Grab(c.form, c.picture)), 3.0) << c.name;
     }
 }
 
@@ -434,7 +500,7 @@ TEST_F(ShellTest, TransparentPicturesLieWithinTheirControls)
         {Form1->Image4, "Start"},         {Form1->Image5, "End"},
         {Form1->Image6, "music"},         {Form2->Image5, "help figure"},
         {Form2->Image6, "exit"},          {Form3->Image1, "new game on green"},
-        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on teal"},
+        {Form4->Image13, "exit on navy"}, {Form5->Image5, "new game on the desktop colour"},
     };
     for (const auto& c : cases) {
         const QImage& picture = Picture(c.picture);
@@ -642,5 +708,5 @@ TEST_F(ScaledShellTest, TheWindowShowsItsSurfaceShrunk)
     const QRgb line = shown.pixel(ScaledPoint({300, 422}, 0.6));
     const QRgb above = shown.pixel(ScaledPoint({600, 300}, 0.6));
     EXPECT_EQ(RGBColor(qRed(line), qGreen(line), qBlue(line)), clPurple);
-    EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), RGBColor(0, 128, 128));
+    EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), ColorToRGB(clBackground));
 }

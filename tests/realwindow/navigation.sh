@@ -29,7 +29,7 @@ expect_windows "its exit picture closes it" "С О Б Е Р И" ""
 
 click 835 243 # the tangram picture
 expect_windows "the tangram window opens at (3, 1)" "Т А Н Г Р А М" "3 1 1024 729"
-check "the tangram window is the desktop colour" "0,128,128" "$(pixel 600 300)"
+check "the tangram window is the desktop colour" "0,104,112" "$(pixel 600 300)"
 check "the tangram's line is purple, over any piece" "128,0,128" "$(pixel 63 423)"
 click 883 665
 expect_windows "its exit picture closes it" "Т А Н Г Р А М" ""

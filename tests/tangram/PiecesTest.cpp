@@ -1,5 +1,7 @@
 #include "Pieces.h"
 
+#include "ColorMetrics.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -162,4 +164,17 @@ TEST(TangramState, StartsWithMovesAndScatterOnAndNothingChosen)
     EXPECT_EQ(state.SquareSide, 0);
     EXPECT_EQ(state.PieceX, TPerPiece<std::int32_t>{});
     EXPECT_EQ(state.DragFlag, TPerPiece<bool>{});
+}
+
+// The desktop colour is the tangram's ground: every piece must stand out on it by its hue where
+// no luminance can part all seven, the purple line too, and the yellow instructions stay readable.
+TEST(DesktopColour, KeepsEveryPieceTheLineAndTheYellowTextApart)
+{
+    const TColor ground = ColorToRGB(clBackground);
+    for (int n = 1; n <= PieceCount; ++n) {
+        EXPECT_NE(ground, PieceColor(n)) << "piece " << n;
+        EXPECT_GE(CIEDE2000(ground, PieceColor(n)), 20) << "piece " << n;
+    }
+    EXPECT_GE(CIEDE2000(ground, clPurple), 20);
+    EXPECT_GE(ContrastRatio(clYellow, ground), 4.5);
 }

@@ -1,6 +1,8 @@
 #include "Unit5.h"
 
 #include "Buttons.h"
+#include "ColorMetrics.h"
+#include "FigurePlaces.h"
 #include "Forms.h"
 #include "ModalAnswer.h"
 #include "ProgramState.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -34,7 +37,7 @@ TPoint Inside(int n)
     return {x / static_cast<int>(corners), y / static_cast<int>(corners)};
 }
 
-const TColor Teal = RGBColor(0, 128, 128);
+const TColor Ground = ColorToRGB(clBackground);
 
 // Stands for the title window, so that closing the tangram only hides it.
 struct MainForm : TForm
@@ -116,7 +119,7 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Pixel(Inside(5)), clMaroon); // drawn last, so never covered
     EXPECT_EQ(Pixel(50, 420), clPurple);
     EXPECT_EQ(Pixel(519, 424), clPurple);
-    EXPECT_EQ(Pixel(600, 300), Teal);
+    EXPECT_EQ(Pixel(600, 300), Ground);
     EXPECT_EQ(Form5->Edit1->Text(), "В Ы Б Е Р И Т Е   Ф И Г У Р У");
     EXPECT_EQ(Form5->Edit2->Text(), "П О С Т Р О Й Т Е   А Н А Л О Г И Ч Н У Ю  НА  Л И Н И И");
     EXPECT_TRUE(Widget(Form5->Edit1)->isReadOnly());
@@ -129,7 +132,7 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     // The line ends where it should; on the diagonal the parallelogram may reach past it.
     LaySeparately();
     for (const TPoint beside : {TPoint{520, 424}, TPoint{519, 425}, TPoint{49, 420}}) {
-        EXPECT_EQ(Pixel(beside), Teal) << beside.X << "," << beside.Y;
+        EXPECT_EQ(Pixel(beside), Ground) << beside.X << "," << beside.Y;
     }
 }
 
@@ -144,7 +147,7 @@ TEST_F(TangramTest, RightPressTurnsThePieceByAnEighthAndMovesItsAnchorToThePress
     EXPECT_EQ(Tangram.PieceX[3], press.X);
     EXPECT_EQ(Tangram.PieceY[3], press.Y);
     EXPECT_EQ(Pixel(Inside(3)), clAqua);
-    EXPECT_EQ(Pixel(131, 298), Teal); // a corner of its former place, uncovered now
+    EXPECT_EQ(Pixel(131, 298), Ground); // a corner of its former place, uncovered now
     EXPECT_EQ(Tangram.PieceX[4], 200);
     EXPECT_EQ(Pixel(Inside(4)), clYellow);
 
@@ -175,13 +178,13 @@ TEST_F(TangramTest, LeftDragMovesTheAnchorToTheMouseAndLeavesTheDropThere)
     EXPECT_EQ(Tangram.PieceX[6], 250);
     EXPECT_EQ(Tangram.PieceY[6], 380);
     EXPECT_EQ(Pixel(250, 380), clBlue);
-    EXPECT_EQ(Pixel(420, 300), Teal);
+    EXPECT_EQ(Pixel(420, 300), Ground);
     Move({-20, -30}); // the left press holds the mouse outside the window
     Release(Qt::LeftButton, {-25, -35});
     EXPECT_EQ(Tangram.PieceX[6], -25);
     EXPECT_EQ(Tangram.PieceY[6], -35);
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
-    EXPECT_EQ(Pixel(250, 380), Teal);
+    EXPECT_EQ(Pixel(250, 380), Ground);
     EXPECT_EQ(Pixel(Inside(5)), clMaroon);
 }
 
@@ -194,7 +197,7 @@ TEST_F(TangramTest, PressAndReleaseWithoutAMoveDrawThePieceOnceWhereItsAnchorGoe
     EXPECT_EQ(Tangram.PieceX[7], 540);
     EXPECT_EQ(Tangram.PieceY[7], 250);
     EXPECT_EQ(Pixel(Inside(7)), clNavy); // drawn at its new anchor
-    EXPECT_EQ(Pixel(old), Teal);         // and gone from where it was
+    EXPECT_EQ(Pixel(old), Ground);       // and gone from where it was
     EXPECT_EQ(Tangram.DragFlag, TPerPiece<bool>{});
 
     // The screen holds the state: a full repaint of the same layout changes no pixel.
@@ -321,7 +324,7 @@ TEST_F(TangramTest, ADragLeavesAHoleInAPieceItLayOverAndATurnDoesNot)
     Press(Qt::LeftButton, under);
     Move({500, 300});
     Release(Qt::LeftButton, {500, 300});
-    EXPECT_EQ(Pixel(under), Teal); // the others redrawn first, then the square erased
+    EXPECT_EQ(Pixel(under), Ground); // the others redrawn first, then the square erased
     EXPECT_EQ(Pixel(500, 300), clBlue);
 }
 
@@ -387,7 +390,7 @@ TEST_F(TangramTest, NewGamePictureDealsAndDrawsANewLayoutEvenWhileFrozen)
     EXPECT_FALSE(Tangram.ScatterOnPaint);
     EXPECT_EQ(Pixel(Inside(5)), clMaroon);
     if (Pixel(old) != clNavy) { // unless the new layout lies there too
-        EXPECT_EQ(Pixel(old), Teal);
+        EXPECT_EQ(Pixel(old), Ground);
     }
 }
 
@@ -422,6 +425,196 @@ TEST_F(TangramTest, RadioButtonsChooseTheFigureAsOneGreenGroupOfSmallMarks)
     EXPECT_EQ(Tangram.SelectedFigure, 12);
     EXPECT_FALSE(Form5->RadioButtons[4]->Checked());
     EXPECT_EQ(Tangram.PieceX, before.PieceX);
+}
+
+// The pixels of one colour in a picture, and what can be told of their shape.
+struct Region
+{
+    std::vector<QPoint> Points;
+    QRect Bounds;
+};
+
+Region PixelsOf(const QImage& picture, QRgb colour)
+{
+    Region region;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) {
+                region.Points.emplace_back(x, y);
+                region.Bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return region;
+}
+
+// The pixels reached from the first point through 4-neighbours for which inside holds.
+template <class Inside> int Reached(const QImage& picture, std::vector<QPoint> seeds, Inside inside)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(picture.width() * picture.height()));
+    int count = 0;
+    while (!seeds.empty()) {
+        const QPoint p = seeds.back();
+        seeds.pop_back();
+        const auto i = static_cast<std::size_t>(p.y() * picture.width() + p.x());
+        if (!picture.valid(p) || seen[i] || !inside(p)) {
+            continue;
+        }
+        seen[i] = true;
+        ++count;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            seeds.push_back(p + step);
+        }
+    }
+    return count;
+}
+
+QRgb Rgb(TColor colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// A radio button's place in the pictures, which stand where the first button does.
+QRect DotIn(int figure)
+{
+    const TPoint at = RadioButtonPlaces[static_cast<std::size_t>(figure - 1)];
+    return QRect(at.X - FigurePicturesAt.X, at.Y - FigurePicturesAt.Y, 17, 17);
+}
+
+double Distance(QPointF from, const Region& region)
+{
+    double nearest = 1e9;
+    for (const QPoint& p : region.Points) {
+        nearest = std::min(nearest, std::hypot(p.x() + 0.5 - from.x(), p.y() + 0.5 - from.y()));
+    }
+    return nearest;
+}
+
+TEST_F(TangramTest, EverySilhouetteStandsBesideItsOwnDotAtOneScaleAsOneSolidShape)
+{
+    const QImage& picture = Picture(Form5->Image1);
+    ASSERT_EQ(picture.size(), QSize(SilhouettesSize.Width, SilhouettesSize.Height));
+    std::vector<Region> figures;
+    for (const TColor colour : SilhouetteColours) {
+        figures.push_back(PixelsOf(picture, Rgb(colour)));
+    }
+    const auto isFigure = [&](QPoint p) {
+        const QRgb pixel = picture.pixel(p) & RGB_MASK;
+        return std::any_of(SilhouetteColours.begin(), SilhouetteColours.end(),
+                           [&](TColor c) { return (Rgb(c) & RGB_MASK) == pixel; });
+    };
+    int smallest = picture.width() * picture.height(), largest = 0;
+    for (int f = 1; f <= FigureCount; ++f) {
+        const Region& figure = figures[static_cast<std::size_t>(f - 1)];
+        ASSERT_FALSE(figure.Points.empty()) << "figure " << f;
+        // One shape: no piece hangs on by a tip, no seam cuts it apart.
+        const QRgb colour = Rgb(SilhouetteColours[static_cast<std::size_t>(f - 1)]) & RGB_MASK;
+        EXPECT_EQ(Reached(picture, {figure.Points.front()},
+                          [&](QPoint p) { return (picture.pixel(p) & RGB_MASK) == colour; }),
+                  static_cast<int>(figure.Points.size()))
+            << "figure " << f;
+        const int area = figure.Bounds.width() * figure.Bounds.height();
+        smallest = std::min(smallest, area);
+        largest = std::max(largest, area);
+
+        // The dot's nearest figure is its own, by a margin the eye sees.
+        const QPointF dot = QRectF(DotIn(f)).center();
+        const double own = Distance(dot, figure);
+        for (int g = 1; g <= FigureCount; ++g) {
+            if (g != f) {
+                EXPECT_GE(Distance(dot, figures[static_cast<std::size_t>(g - 1)]), own + 10)
+                    << "dot " << f << " lies near figure " << g;
+            }
+        }
+    }
+    EXPECT_LE(largest, 2 * smallest);
+    // Every pixel that is not a figure's own colour is open ground, reached from the border.
+    std::vector<QPoint> border;
+    for (int x = 0; x < picture.width(); ++x) {
+        border.insert(border.end(), {QPoint(x, 0), QPoint(x, picture.height() - 1)});
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        border.insert(border.end(), {QPoint(0, y), QPoint(picture.width() - 1, y)});
+    }
+    int solid = 0;
+    for (const Region& figure : figures) {
+        solid += static_cast<int>(figure.Points.size());
+    }
+    EXPECT_EQ(Reached(picture, border, [&](QPoint p) { return !isFigure(p); }),
+              picture.width() * picture.height() - solid);
+}
+
+// The radio buttons' squares are the window's green: on the white of the solutions the art
+// draws that green around each, so no square shows.
+TEST_F(TangramTest, TheSolutionsCarryTheDotsGreenSoNoSquareShowsAroundThem)
+{
+    const QImage& picture = Picture(Form5->Image2);
+    ASSERT_EQ(picture.size(), QSize(SolutionsSize.Width, SolutionsSize.Height));
+    for (int f = 1; f <= FigureCount; ++f) {
+        const QRect dot = DotIn(f);
+        const QRect ring = dot.adjusted(-1, -1, 1, 1);
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                const bool onRing = !dot.contains(x, y);
+                const bool corner =
+                    (x == dot.left() || x == dot.right()) && (y == dot.top() || y == dot.bottom());
+                if ((onRing || corner) && picture.valid(x, y)) {
+                    EXPECT_EQ(picture.pixel(x, y) & RGB_MASK, Rgb(clGreen) & RGB_MASK)
+                        << "dot " << f << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TColor ColourOf(QRgb pixel)
+{
+    return RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// No face of a button shows around its bar, the window shows at its rounded corners, and its
+// cream rim parts it from the window.
+TEST_F(TangramTest, TheButtonsBarsFillTheirButtonsAndStandOutFromTheWindow)
+{
+    const QImage shown = Widget(Form5)->grab().toImage();
+    for (TBitBtn* button : {Form5->BitBtn1, Form5->BitBtn2, Form5->BitBtn3}) {
+        const QRect r = Widget(button)->geometry();
+        const QImage bar = shown.copy(r);
+        EXPECT_EQ(ColourOf(bar.pixel(0, 0)), Ground);
+        EXPECT_EQ(ColourOf(bar.pixel(0, bar.height() - 1)), Ground);
+        int face = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = 0; x < bar.width(); ++x) {
+                face += ColourOf(bar.pixel(x, y)) == ColorToRGB(clBtnFace) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(face, 0) << r.x() << ", " << r.y();
+        const int w = bar.width(), h = bar.height();
+        for (const QPoint rim :
+             {QPoint(w / 2, 1), QPoint(w / 2, h - 2), QPoint(1, h / 2), QPoint(w - 2, h / 2)}) {
+            EXPECT_GE(ContrastRatio(ColourOf(bar.pixel(rim)), Ground), 3.0)
+                << r.x() << ", " << r.y() << " at " << rim.x() << ", " << rim.y();
+        }
+    }
+}
+
+// The chosen figure's mark is plain to see: far more ink than an empty mark, in its 17 pixels.
+TEST_F(TangramTest, TheChosenRadioButtonCarriesABoldMark)
+{
+    const auto ink = [](TRadioButton* button) {
+        const QImage mark = Widget(button)->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < mark.height(); ++y) {
+            for (int x = 0; x < mark.width(); ++x) {
+                dark += qGray(mark.pixel(x, y)) < 60 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    Click(Form5->RadioButtons[0]);
+    const int chosen = ink(Form5->RadioButtons[0]);
+    const int empty = ink(Form5->RadioButtons[1]);
+    EXPECT_GE(chosen, 3 * empty);
 }
 
 TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)

@@ -44,10 +44,18 @@ public:
     using QLineEdit::QLineEdit;
 };
 
+// A push button that is its picture.
 class TGlyphButton : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+    void SetPicture(const QImage& picture) { picture_ = picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
 };
 
 class TTimerClock : public QTimer
