@@ -15,6 +15,7 @@ cmake --build "$BUILD" --target karunia player_bench demo_tunes >/dev/null
 WORK=$(mktemp -d)
 source "$ROOT/scripts/xvfb.sh"
 source "$ROOT/scripts/pulseaudio.sh"
+source "$ROOT/bench/measure.sh"
 READER_PID=
 PLAYER_PID=
 cleanup() {
@@ -39,23 +40,6 @@ start_private_pulseaudio "$WORK"
 # An idle null sink holds a new stream back for a while; a reader keeps it running.
 parec -d test.monitor --raw >/dev/null 2>&1 &
 READER_PID=$!
-
-# CPU nanoseconds of all the threads of a process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
-# Each thread's voluntary context switches, one "thread count" a line: each is a wake-up.
-switches() {
-    local task
-    for task in /proc/"$1"/task/*; do
-        awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ {print t, $2}' "$task/status" \
-            2>/dev/null || true
-    done
-}
-# The wake-ups between two lists of switches; a thread that came meanwhile counts from 0, one
-# that ended counts no more.
-wakeups_between() { # before, after
-    awk 'NR == FNR {before[$1] = $2; next} {s += $2 - ($1 in before ? before[$1] : 0)}
-        END {print s + 0}' <(echo "$1") <(echo "$2")
-}
 
 # Measures the running PLAYER_PID over PLAY_SECONDS: sets CPU, WAKEUPS and SERVER.
 measure() {
