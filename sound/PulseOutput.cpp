@@ -8,6 +8,7 @@
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <span>
 #include <sys/time.h>
 #include <utility>
 #include <vector>
@@ -21,15 +22,23 @@ constexpr std::uint32_t FramesOf(int milliseconds)
 {
     return static_cast<std::uint32_t>(kSampleRate * milliseconds / 1000);
 }
-// Two seconds in the server, as much as a sink holds ahead of what it plays (a null sink or a
-// timer-scheduled ALSA sink): with less, the sink runs the stream dry and rewinds at each
-// write, and the server works twice as hard. The server asks for more about once a second.
-constexpr std::uint32_t kServerBufferFrames = FramesOf(2000);
+// The server's buffer and the size of its requests for more, both ours, not the server's: left
+// to it, the request follows the sink's latency, and a client holding the sink at 50 ms (a
+// level meter on its monitor) would have us woken 20 times a second. Asked for a second at a
+// time, the thread sleeps a second between writes whatever the sink does. The server keeps
+// the sink's share of the buffer to what is left over two requests (one second here): with
+// less than the sink may hold ahead (a null sink or a timer-scheduled ALSA sink), the sink
+// runs the stream dry and rewinds at each write.
+constexpr std::uint32_t kRequestFrames = FramesOf(1000);
+constexpr std::uint32_t kServerBufferFrames = 3 * kRequestFrames;
+// Decoded a piece at a time, so that the window's calls into the player, which wait for the
+// pump, never wait long for a whole request's decoding.
+constexpr std::size_t kPullFrames = FramesOf(100);
 // A server that has not taken a new stream by then is taken for gone.
 constexpr auto kAnswerTimeout = std::chrono::seconds(2);
 // Sound kept unscaled to rescale at a change of volume: the server's buffer and the sink's
 // own, which may hold two seconds more.
-constexpr std::int64_t kHistoryFrames = FramesOf(5000);
+constexpr std::int64_t kHistoryFrames = kServerBufferFrames + FramesOf(2000);
 // What the sink plays before a rewrite can reach it.
 constexpr std::int64_t kRewriteMarginFrames = FramesOf(40);
 
@@ -165,11 +174,11 @@ private:
         api_.StreamSetStateCallback(stream_, &TWorker::StreamState, this);
         api_.StreamSetWriteCallback(stream_, &TWorker::Writable, this);
         pa_buffer_attr attr{};
-        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.maxlength = static_cast<std::uint32_t>(-1); // room for a rewrite at any time
         attr.tlength = kServerBufferFrames * kFrameBytes;
-        attr.prebuf = static_cast<std::uint32_t>(-1);
-        attr.minreq = static_cast<std::uint32_t>(-1); // the server's own choice
-        attr.fragsize = static_cast<std::uint32_t>(-1);
+        attr.prebuf = kRequestFrames * kFrameBytes; // the first write starts it
+        attr.minreq = kRequestFrames * kFrameBytes;
+        attr.fragsize = static_cast<std::uint32_t>(-1); // for recording only
         if (api_.StreamConnectPlayback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
                                        nullptr) < 0) {
             DropStream();
@@ -217,10 +226,21 @@ private:
             return;
         }
         const std::size_t frames = bytes / kFrameBytes;
-        std::vector<std::int16_t> samples(frames * kChannels);
-        const std::size_t got = pump_->PullUnscaled(ticket_, samples.data(), frames);
+        if (pulled_.size() < frames * kChannels) {
+            pulled_.resize(frames * kChannels);
+        }
+        std::size_t got = 0;
+        while (got < frames) {
+            const std::size_t piece = std::min(kPullFrames, frames - got);
+            const std::size_t read =
+                pump_->PullUnscaled(ticket_, pulled_.data() + got * kChannels, piece);
+            got += read;
+            if (read < piece) {
+                break;
+            }
+        }
         if (got > 0) {
-            samples.resize(got * kChannels);
+            const std::span<std::int16_t> samples(pulled_.data(), got * kChannels);
             Remember(samples);
             ScaleFrames(samples.data(), got, SplitVolume(WaveOutVolume()));
             api_.StreamWrite(stream_, samples.data(), got * kFrameBytes, nullptr, 0,
@@ -234,7 +254,7 @@ private:
         }
     }
 
-    void Remember(const std::vector<std::int16_t>& samples)
+    void Remember(std::span<const std::int16_t> samples)
     {
         history_.insert(history_.end(), samples.begin(), samples.end());
         const auto kept = static_cast<std::int64_t>(history_.size() / kChannels);
@@ -354,6 +374,7 @@ private:
     std::uint64_t ticket_ = 0;
     bool draining_ = false;
     bool timingAsked_ = false;
+    std::vector<std::int16_t> pulled_;  // each request's frames, the same buffer every time
     std::vector<std::int16_t> history_; // unscaled, from frame historyStart_ of the stream
     std::int64_t historyStart_ = 0;
     std::int64_t written_ = 0; // frames of the stream written so far
