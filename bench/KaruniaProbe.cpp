@@ -11,13 +11,13 @@
 #include "Unit6.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <functional>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,9 +119,9 @@ private:
 
     void ShowBare(const QRect& place, std::function<void(double)> then)
     {
-        auto bare = std::make_shared<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint |
-                                                           Qt::WindowTitleHint |
-                                                           Qt::WindowCloseButtonHint);
+        auto bare =
+            std::make_shared<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint |
+                                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         bare->setFixedSize(place.size());
         bare->move(place.topLeft());
         started_ = MonotonicMilliseconds();

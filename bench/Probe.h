@@ -15,8 +15,7 @@ class FirstPaintProbe : public QObject
 public:
     using Check = std::function<bool(const QPaintEvent&)>;
     using Then = std::function<void()>;
-    FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown = {},
-                    Then then = {});
+    FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown = {}, Then then = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

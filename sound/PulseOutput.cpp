@@ -22,23 +22,24 @@ constexpr std::uint32_t FramesOf(int milliseconds)
 {
     return static_cast<std::uint32_t>(kSampleRate * milliseconds / 1000);
 }
-// The server's buffer and the size of its requests for more, both ours, not the server's: left
-// to it, the request follows the sink's latency, and a client holding the sink at 50 ms (a
-// level meter on its monitor) would have us woken 20 times a second. Asked for a second at a
-// time, the thread sleeps a second between writes whatever the sink does. The server keeps
-// the sink's share of the buffer to what is left over two requests (one second here): with
-// less than the sink may hold ahead (a null sink or a timer-scheduled ALSA sink), the sink
-// runs the stream dry and rewinds at each write.
-constexpr std::uint32_t kRequestFrames = FramesOf(1000);
+// The server's buffer and the size of its requests for more, both ours: left to the server,
+// the request follows the sink's latency, and a client holding the sink at 50 ms (a level
+// meter on its monitor) has us woken 20 times a second. Each request wakes the thread twice
+// (the server sends a request's header and body apart), and each costs more than its
+// decoding, so the requests are large: two seconds. The server leaves the sink what the
+// buffer holds beyond two requests, two seconds more, as much as a null sink or a
+// timer-scheduled ALSA sink holds ahead; with less, the sink runs the stream dry and rewinds.
+constexpr std::uint32_t kRequestFrames = FramesOf(2000);
 constexpr std::uint32_t kServerBufferFrames = 3 * kRequestFrames;
-// Decoded a piece at a time, so that the window's calls into the player, which wait for the
-// pump, never wait long for a whole request's decoding.
+// Written a second at a time from one buffer, decoded into it a piece at a time, so that the
+// window's calls into the player, which wait for the pump, never wait long for the decoding.
+constexpr std::size_t kWriteFrames = FramesOf(1000);
 constexpr std::size_t kPullFrames = FramesOf(100);
 // A server that has not taken a new stream by then is taken for gone.
 constexpr auto kAnswerTimeout = std::chrono::seconds(2);
 // Sound kept unscaled to rescale at a change of volume: the server's buffer and the sink's
 // own, which may hold two seconds more.
-constexpr std::int64_t kHistoryFrames = kServerBufferFrames + FramesOf(2000);
+constexpr std::size_t kHistoryFrames = kServerBufferFrames + FramesOf(2000);
 // What the sink plays before a rewrite can reach it.
 constexpr std::int64_t kRewriteMarginFrames = FramesOf(40);
 
@@ -47,6 +48,57 @@ std::int64_t MicrosecondsBetween(const timeval& from, const timeval& to)
     return (static_cast<std::int64_t>(to.tv_sec) - from.tv_sec) * 1'000'000 +
            (static_cast<std::int64_t>(to.tv_usec) - from.tv_usec);
 }
+
+// The last frames written, unscaled, in a ring that is never moved nor grown.
+class THistory
+{
+public:
+    THistory() : ring_(kHistoryFrames * kChannels) {}
+
+    void Clear() { end_ = 0; }
+    // Frames of the stream written so far.
+    std::int64_t End() const { return end_; }
+    // The first frame still kept.
+    std::int64_t Start() const
+    {
+        return std::max<std::int64_t>(0, end_ - static_cast<std::int64_t>(kHistoryFrames));
+    }
+
+    void Append(std::span<const std::int16_t> samples)
+    {
+        for (std::size_t done = 0; done < samples.size();) {
+            const std::size_t at = Slot(end_);
+            const std::size_t part = std::min(samples.size() - done, ring_.size() - at);
+            std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(done), part,
+                        ring_.begin() + static_cast<std::ptrdiff_t>(at));
+            done += part;
+            end_ += static_cast<std::int64_t>(part / kChannels);
+        }
+    }
+
+    // Frames [from, from + out's frames), all of them kept.
+    void CopyOut(std::int64_t from, std::span<std::int16_t> out) const
+    {
+        for (std::size_t done = 0; done < out.size();) {
+            const std::size_t at = Slot(from);
+            const std::size_t part = std::min(out.size() - done, ring_.size() - at);
+            std::copy_n(ring_.begin() + static_cast<std::ptrdiff_t>(at), part,
+                        out.begin() + static_cast<std::ptrdiff_t>(done));
+            done += part;
+            from += static_cast<std::int64_t>(part / kChannels);
+        }
+    }
+
+private:
+    std::size_t Slot(std::int64_t frame) const
+    {
+        return static_cast<std::size_t>(frame % static_cast<std::int64_t>(kHistoryFrames)) *
+               kChannels;
+    }
+
+    std::vector<std::int16_t> ring_;
+    std::int64_t end_ = 0;
+};
 
 } // namespace
 
@@ -166,9 +218,7 @@ private:
             HandOver();
             return;
         }
-        history_.clear();
-        historyStart_ = 0;
-        written_ = 0;
+        history_.Clear();
         draining_ = false;
         timingAsked_ = false;
         api_.StreamSetStateCallback(stream_, &TWorker::StreamState, this);
@@ -222,13 +272,28 @@ private:
 
     void Fill(std::size_t bytes)
     {
-        if (draining_) {
-            return;
+        for (std::size_t left = bytes / kFrameBytes; left > 0 && !draining_;) {
+            const std::size_t frames = std::min(left, kWriteFrames);
+            const std::size_t got = Pull(frames);
+            if (got > 0) {
+                const std::span<std::int16_t> samples(pulled_.data(), got * kChannels);
+                history_.Append(samples);
+                ScaleFrames(samples.data(), got, SplitVolume(WaveOutVolume()));
+                api_.StreamWrite(stream_, samples.data(), got * kFrameBytes, nullptr, 0,
+                                 PA_SEEK_RELATIVE);
+            }
+            if (got < frames) {
+                // The end of the tune: what the server holds plays out, then the stream goes.
+                draining_ = true;
+                Forget(api_.StreamDrain(stream_, &TWorker::Drained, this));
+            }
+            left -= frames;
         }
-        const std::size_t frames = bytes / kFrameBytes;
-        if (pulled_.size() < frames * kChannels) {
-            pulled_.resize(frames * kChannels);
-        }
+    }
+
+    // Up to `frames` (at most kWriteFrames) of the tune into pulled_, a piece at a time.
+    std::size_t Pull(std::size_t frames)
+    {
         std::size_t got = 0;
         while (got < frames) {
             const std::size_t piece = std::min(kPullFrames, frames - got);
@@ -239,30 +304,7 @@ private:
                 break;
             }
         }
-        if (got > 0) {
-            const std::span<std::int16_t> samples(pulled_.data(), got * kChannels);
-            Remember(samples);
-            ScaleFrames(samples.data(), got, SplitVolume(WaveOutVolume()));
-            api_.StreamWrite(stream_, samples.data(), got * kFrameBytes, nullptr, 0,
-                             PA_SEEK_RELATIVE);
-            written_ += static_cast<std::int64_t>(got);
-        }
-        if (got < frames) {
-            // The end of the tune: what the server holds plays out, then the stream goes.
-            draining_ = true;
-            Forget(api_.StreamDrain(stream_, &TWorker::Drained, this));
-        }
-    }
-
-    void Remember(std::span<const std::int16_t> samples)
-    {
-        history_.insert(history_.end(), samples.begin(), samples.end());
-        const auto kept = static_cast<std::int64_t>(history_.size() / kChannels);
-        if (kept > 2 * kHistoryFrames) {
-            const std::int64_t dropped = kept - kHistoryFrames;
-            history_.erase(history_.begin(), history_.begin() + dropped * kChannels);
-            historyStart_ += dropped;
-        }
+        return got;
     }
 
     // Writes again, at the new volume, what the server and the sink hold and have not played.
@@ -280,15 +322,18 @@ private:
         const std::int64_t inSink = static_cast<std::int64_t>(timing->sink_usec);
         const std::int64_t heard =
             timing->read_index / kFrameBytes - (inSink - since) * kSampleRate / 1'000'000;
-        const std::int64_t from = std::max(heard + kRewriteMarginFrames, historyStart_);
-        if (from >= written_) {
-            return;
+        const TChannelVolume volume = SplitVolume(WaveOutVolume());
+        for (std::int64_t from = std::max(heard + kRewriteMarginFrames, history_.Start());
+             from < history_.End();) {
+            const auto frames = static_cast<std::size_t>(
+                std::min<std::int64_t>(history_.End() - from, kWriteFrames));
+            const std::span<std::int16_t> samples(pulled_.data(), frames * kChannels);
+            history_.CopyOut(from, samples);
+            ScaleFrames(samples.data(), frames, volume);
+            api_.StreamWrite(stream_, samples.data(), frames * kFrameBytes, nullptr,
+                             from * kFrameBytes, PA_SEEK_ABSOLUTE);
+            from += static_cast<std::int64_t>(frames);
         }
-        std::vector<std::int16_t> samples(history_.begin() + (from - historyStart_) * kChannels,
-                                          history_.end());
-        ScaleFrames(samples.data(), samples.size() / kChannels, SplitVolume(WaveOutVolume()));
-        api_.StreamWrite(stream_, samples.data(), samples.size() * sizeof(std::int16_t), nullptr,
-                         from * kFrameBytes, PA_SEEK_ABSOLUTE);
     }
 
     static void ContextState(pa_context* context, void* self)
@@ -374,10 +419,8 @@ private:
     std::uint64_t ticket_ = 0;
     bool draining_ = false;
     bool timingAsked_ = false;
-    std::vector<std::int16_t> pulled_;  // each request's frames, the same buffer every time
-    std::vector<std::int16_t> history_; // unscaled, from frame historyStart_ of the stream
-    std::int64_t historyStart_ = 0;
-    std::int64_t written_ = 0; // frames of the stream written so far
+    std::vector<std::int16_t> pulled_ = std::vector<std::int16_t>(kWriteFrames * kChannels);
+    THistory history_;
 };
 
 TPulseOutput::TPulseOutput(std::shared_ptr<TSoundPump> pump, std::unique_ptr<TSoundOutput> fallback)
