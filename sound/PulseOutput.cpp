@@ -2,6 +2,7 @@
 
 #include "MMSystem.h"
 #include "PulseApi.h"
+#include "SoundHistory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,57 +49,6 @@ std::int64_t MicrosecondsBetween(const timeval& from, const timeval& to)
     return (static_cast<std::int64_t>(to.tv_sec) - from.tv_sec) * 1'000'000 +
            (static_cast<std::int64_t>(to.tv_usec) - from.tv_usec);
 }
-
-// The last frames written, unscaled, in a ring that is never moved nor grown.
-class THistory
-{
-public:
-    THistory() : ring_(kHistoryFrames * kChannels) {}
-
-    void Clear() { end_ = 0; }
-    // Frames of the stream written so far.
-    std::int64_t End() const { return end_; }
-    // The first frame still kept.
-    std::int64_t Start() const
-    {
-        return std::max<std::int64_t>(0, end_ - static_cast<std::int64_t>(kHistoryFrames));
-    }
-
-    void Append(std::span<const std::int16_t> samples)
-    {
-        for (std::size_t done = 0; done < samples.size();) {
-            const std::size_t at = Slot(end_);
-            const std::size_t part = std::min(samples.size() - done, ring_.size() - at);
-            std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(done), part,
-                        ring_.begin() + static_cast<std::ptrdiff_t>(at));
-            done += part;
-            end_ += static_cast<std::int64_t>(part / kChannels);
-        }
-    }
-
-    // Frames [from, from + out's frames), all of them kept.
-    void CopyOut(std::int64_t from, std::span<std::int16_t> out) const
-    {
-        for (std::size_t done = 0; done < out.size();) {
-            const std::size_t at = Slot(from);
-            const std::size_t part = std::min(out.size() - done, ring_.size() - at);
-            std::copy_n(ring_.begin() + static_cast<std::ptrdiff_t>(at), part,
-                        out.begin() + static_cast<std::ptrdiff_t>(done));
-            done += part;
-            from += static_cast<std::int64_t>(part / kChannels);
-        }
-    }
-
-private:
-    std::size_t Slot(std::int64_t frame) const
-    {
-        return static_cast<std::size_t>(frame % static_cast<std::int64_t>(kHistoryFrames)) *
-               kChannels;
-    }
-
-    std::vector<std::int16_t> ring_;
-    std::int64_t end_ = 0;
-};
 
 } // namespace
 
@@ -420,7 +370,7 @@ private:
     bool draining_ = false;
     bool timingAsked_ = false;
     std::vector<std::int16_t> pulled_ = std::vector<std::int16_t>(kWriteFrames * kChannels);
-    THistory history_;
+    TSoundHistory history_{kHistoryFrames};
 };
 
 TPulseOutput::TPulseOutput(std::shared_ptr<TSoundPump> pump, std::unique_ptr<TSoundOutput> fallback)
