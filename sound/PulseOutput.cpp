@@ -25,9 +25,9 @@ constexpr std::uint32_t FramesOf(int milliseconds)
 }
 // The server's buffer and the size of its requests for more, both ours: left to the server,
 // the request follows the sink's latency, and a client holding the sink at 50 ms (a level
-// meter on its monitor) has us woken 20 times a second. Each request wakes the thread twice
-// (the server sends a request's header and body apart), and each costs more than its
-// decoding, so the requests are large: two seconds. The server leaves the sink what the
+// meter on its monitor) has us woken 20 times a second. Each request costs the thread about
+// two wake-ups and a share of CPU of its own (a second at a time measured a third more CPU
+// than two), so the requests are large: two seconds. The server leaves the sink what the
 // buffer holds beyond two requests, two seconds more, as much as a null sink or a
 // timer-scheduled ALSA sink holds ahead; with less, the sink runs the stream dry and rewinds.
 constexpr std::uint32_t kRequestFrames = FramesOf(2000);
@@ -176,7 +176,7 @@ private:
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1); // room for a rewrite at any time
         attr.tlength = kServerBufferFrames * kFrameBytes;
-        attr.prebuf = kRequestFrames * kFrameBytes; // the first write starts it
+        attr.prebuf = kRequestFrames * kFrameBytes; // reached within the first request
         attr.minreq = kRequestFrames * kFrameBytes;
         attr.fragsize = static_cast<std::uint32_t>(-1); // for recording only
         if (api_.StreamConnectPlayback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
