@@ -79,8 +79,17 @@ for _ in $(seq "$ROUNDS"); do
     ours_wake+=("$(awk -v n="$(wakeups_between "$s0" "$(switches "$OURS_PID")")" -v t="$SPAN" 'BEGIN { printf "%.1f", n / t }')")
     bare_wake+=("$(awk -v n="$(wakeups_between "$t0" "$(switches "$BARE_PID")")" -v t="$SPAN" 'BEGIN { printf "%.1f", n / t }')")
 done
-# The face still jumps: the game was running all along.
-kill -0 "$OURS_PID" && kill -0 "$BARE_PID"
+# The face (the only yellow of the window) is there and jumps: the game ran all along.
+face() {
+    import -window root -crop 1028x753+1+0 +repage "$WORK/game.png"
+    convert "$WORK/game.png" -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+first=$(face) && before=$(md5sum <"$WORK/game.png") && sleep 1.5 && second=$(face)
+if [ "$first" -eq 0 ] || [ "$second" -eq 0 ] || [ "$(md5sum <"$WORK/game.png")" == "$before" ]; then
+    echo "catchme: the catch-me game was not running" >&2
+    exit 1
+fi
 
 oc=$(median "${ours_cpu[@]}") ow=$(median "${ours_wake[@]}")
 bc=$(median "${bare_cpu[@]}") bw=$(median "${bare_wake[@]}")
