@@ -32,21 +32,6 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-wait_for_window() { # name pattern
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "no window $1" >&2
-    return 1
-}
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
-}
-
 unset DISPLAY
 # The bare window on a display of its own, so that neither draws over the other.
 start_private_xvfb

@@ -63,21 +63,6 @@ measure() {
     PLAYER_PID=
 }
 
-wait_for_window() { # name pattern
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "no window $1" >&2
-    return 1
-}
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
-}
-
 # Each player in turn, for one state of the sink: sets ours, mpg and pa.
 play_each() {
     # The program: its player window plays the folder's one tune.
