@@ -504,6 +504,12 @@ void TForm::closeEvent(QCloseEvent* event)
     Application->Dispatch([this] { Close(); });
 }
 
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    frameOnScreen_ = frameGeometry();
+}
+
 void TForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -517,9 +523,11 @@ void TForm::hideEvent(QHideEvent* event)
 void TForm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // Framing a newly mapped window moves its client inside a frame that stands where the
+    // window was put, so that first placement vacates nothing; a frame that moves does.
+    const QRect before = frameOnScreen_;
+    frameOnScreen_ = frameGeometry();
     if (Application != nullptr && isVisible()) {
-        const QRect now = frameGeometry();
-        const QRect before = now.translated(event->oldPos() - event->pos());
-        Application->Uncover(this, QRegion(before).subtracted(now));
+        Application->Uncover(this, QRegion(before).subtracted(frameOnScreen_));
     }
 }

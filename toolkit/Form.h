@@ -119,6 +119,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -144,6 +145,8 @@ private:
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
+    // The frame as the window last stood on the screen: a move vacates what it no longer covers.
+    QRect frameOnScreen_;
     int clientWidth_;
     int clientHeight_;
     TColor color_ = clBtnFace;
