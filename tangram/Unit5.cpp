@@ -242,9 +242,11 @@ void TForm5::FormPaint()
 {
     Edit1->SetText(FiguresInstruction);
     Edit2->SetText(BoardInstruction);
-    const bool deal = Tangram.ScatterOnPaint && !dealtLayoutToShow_;
-    dealtLayoutToShow_ = false;
+    // One new layout per round: the repaint that deals it takes the request, so a window that
+    // passes over the board later finds the child's pieces where they were left.
+    const bool deal = Tangram.ScatterOnPaint;
     if (deal) {
+        Tangram.ScatterOnPaint = false;
         ScatterPieces();
     }
     DrawLayout();
@@ -252,15 +254,8 @@ void TForm5::FormPaint()
     // Shown only here, a new layout would leave the old pieces in view everywhere else.
     const auto& clip = Canvas->Clip();
     if (deal && clip && !(QRegion(rect()) - *clip).isEmpty()) {
-        dealtLayoutToShow_ = true;
         Invalidate();
     }
-}
-
-void TForm5::hideEvent(QHideEvent* event)
-{
-    dealtLayoutToShow_ = false;
-    TForm::hideEvent(event);
 }
 
 void TForm5::FormMouseDown(TMouseButton button, TShiftState, int x, int y)
@@ -326,18 +321,14 @@ void TForm5::RadioButtonClick(int figure)
 void TForm5::BitBtn1Click()
 {
     if (Tangram.SelectedFigure == 0) {
-        // The box only explains: the part of the window it uncovers is repainted with the
-        // pieces where the child left them, whether or not repaints deal anew.
-        const bool scatter = Tangram.ScatterOnPaint;
-        Tangram.ScatterOnPaint = false;
         ShowMessage(ChooseFirst);
-        Update();
-        Tangram.ScatterOnPaint = scatter;
         return;
     }
     if (FigureBuilt(FigureScore(Tangram, Figure(Tangram.SelectedFigure)))) {
         ShowMessage(Congratulation);
         Tangram.ScatterOnPaint = true;
+        // The next round starts now, wherever the box lay.
+        Invalidate();
     }
 }
 
