@@ -139,12 +139,8 @@ TLabel* TForm::AddLabel(int left, int top, const TFont& font, const std::string&
 
 void TForm::SetCaption(const std::string& caption)
 {
-    setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm::Caption() const
-{
-    return windowTitle().toStdString();
+    caption_ = caption;
+    setWindowTitle(QString::fromStdString(caption).trimmed());
 }
 
 void TForm::SetColor(TColor color)

@@ -68,8 +68,10 @@ public:
     // Hides the form, or ends the program when it is the main form.
     void Close();
 
+    // The caption as given; the desktop's title bars and taskbars are given it without the
+    // blanks around it, which would centre it in one and leave only "..." in the other.
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetCursor(TCursor cursor);
@@ -139,6 +141,7 @@ private:
     void PlaceAtFirstShowing();
 
     TCanvas canvas_;
+    std::string caption_;
     QImage surface_;
     std::vector<std::unique_ptr<TControl>> controls_;
     QRegion invalid_;

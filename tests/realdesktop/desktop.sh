@@ -139,7 +139,7 @@ start_desktop() {
 }
 
 # The windows by name, and their design: client size, and place where the screen has room.
-declare -A NAME=([title]='^ {94}К А Р У Н И Я' [menu]='^ {101}К А Р У Н И Я'
+declare -A NAME=([title]='^К А Р У Н И Я' [menu]='^К А Р У Н И Я'
     [catch]='П О П Р О Б У Й' [puzzle]='С О Б Е Р И' [tangram]='Т А Н Г Р А М' [player]='^mp3$'
     [rules]='^Information$' [error]='^Karunia$')
 declare -A DESIGN=([title]='2 1 1026 730' [menu]='3 1 1024 730' [catch]='1 0 1028 753'
@@ -171,16 +171,23 @@ viewable() { known "$1" && prints 'Map State: IsViewable' xwininfo -id "$1"; }
 ours() { echo " $(xdotool search --pid "$PID" 2>/dev/null | tr '\n' ' ') "; }
 # Our window of that name, shown or not. A search stops at a window that goes while it looks
 # (another program's, closed a moment before), so an empty answer is asked again.
+# The title and the menu bear one name: the title, shown first, has the older window.
 window() { # short name
-    local id mine
+    local id mine skip=0
+    [ "$1" == menu ] && skip=1
     for _ in 1 2 3; do
         mine=$(ours)
-        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
+        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null | sort -n); do
             if [[ "$mine" == *" $id "* ]]; then
+                if [ "$skip" -gt 0 ]; then
+                    skip=$((skip - 1))
+                    continue
+                fi
                 echo "$id"
                 return
             fi
         done
+        [ "$1" == menu ] && skip=1
     done
 }
 # Our shown windows, bottom first, as the window manager stacks them.
