@@ -281,6 +281,8 @@ TModalResult TMessageDialog::Run(int x, int y)
                    width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     move(place.X, place.Y);
     BelongToOpener();
+    // A box is part of its window, not a program of its own beside it in the taskbar.
+    KeepOutOfTaskbar(*this);
     if (Application != nullptr) {
         Application->Raise(this);
     }
