@@ -173,9 +173,10 @@ ours() { echo " $(xdotool search --pid "$PID" 2>/dev/null | tr '\n' ' ') "; }
 # (another program's, closed a moment before), so an empty answer is asked again.
 # The title and the menu bear one name: the title, shown first, has the older window.
 window() { # short name
-    local id mine skip=0
-    [ "$1" == menu ] && skip=1
+    local id mine skip
     for _ in 1 2 3; do
+        skip=0
+        if [ "$1" == menu ]; then skip=1; fi
         mine=$(ours)
         for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null | sort -n); do
             if [[ "$mine" == *" $id "* ]]; then
@@ -187,7 +188,6 @@ window() { # short name
                 return
             fi
         done
-        [ "$1" == menu ] && skip=1
     done
 }
 # Our shown windows, bottom first, as the window manager stacks them.
