@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,9 @@ QRect ToQRect(const TRect& r)
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// Long enough for a compositor on a loaded machine to finish the frame it was drawing.
+constexpr int kReshowDelayMs = 150;
+
 // A title and a close box only; the size is fixed.
 constexpr Qt::WindowFlags kFrameHints =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -67,7 +71,7 @@ constexpr Qt::WindowFlags kFrameHints =
 TForm::TForm(int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | kFrameHints), Canvas(&canvas_),
       canvas_([this]() -> QImage& { return SurfaceImage(); },
-              [this](const QRect& changed) { update(ToScreen(changed)); }),
+              [this](const QRect& changed) { ShowOnScreen(ToScreen(changed)); }),
       clientWidth_(clientWidth), clientHeight_(clientHeight)
 {
     setFixedSize(ScaledLength(clientWidth, InterfaceScale()),
@@ -299,7 +303,25 @@ void TForm::Update()
     for (const QRect& r : region) {
         onScreen += ToScreen(r);
     }
+    ShowOnScreen(onScreen);
+}
+
+void TForm::ShowOnScreen(const QRegion& onScreen)
+{
     update(onScreen);
+    // A compositor drops damage that lands inside damage it has yet to clear: mutter clears a
+    // window's damage, all of it, as it starts a frame, and hears of new damage only where the
+    // damage grows. So a board drawn just after another change of the window may never reach
+    // the screen; shown once more when that frame is long done, it always does.
+    reshow_ += onScreen;
+    if (!reshowPosted_) {
+        reshowPosted_ = true;
+        QTimer::singleShot(kReshowDelayMs, this, [this] {
+            reshowPosted_ = false;
+            update(reshow_);
+            reshow_ = QRegion();
+        });
+    }
 }
 
 void TForm::DrawIntoSurface(const QRegion& region)

@@ -129,6 +129,8 @@ private:
     QImage& SurfaceImage();
     void MakeSurface();
     bool PaintsStraight() const;
+    // Updates that part of the window now, and once more a moment later.
+    void ShowOnScreen(const QRegion& onScreen);
     // Colour, paint handler and graphic controls, into the surface or straight into the
     // window; the latter fails when the paint handler drew on the canvas and made a surface.
     void DrawIntoSurface(const QRegion& region);
@@ -145,6 +147,8 @@ private:
     QImage surface_;
     std::vector<std::unique_ptr<TControl>> controls_;
     QRegion invalid_;
+    QRegion reshow_;
+    bool reshowPosted_ = false;
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
