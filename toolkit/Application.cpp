@@ -48,6 +48,14 @@ void TApplication::Initialize()
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     const QColor face = QApplication::palette().color(QPalette::Button);
     SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
+    // Back from another program (taskbar, window cycling), the window manager raises the one
+    // window it was asked for; the others follow when it tells us which.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                     [this](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive) {
+                             comingBack_ = true;
+                         }
+                     });
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
@@ -123,6 +131,30 @@ void TApplication::RaiseAboveMainForm()
         if (window != main && window->isVisible()) {
             window->raise();
         }
+    }
+}
+
+void TApplication::ComeBackWhole(bool unminimise)
+{
+    // The window the desktop brought back stays on top; the main form stays at the bottom.
+    std::vector<QWidget*> order = stack_;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != MainForm() &&
+        std::find(order.begin(), order.end(), active) != order.end()) {
+        order.erase(std::remove(order.begin(), order.end(), active), order.end());
+        order.push_back(active);
+    }
+    for (QWidget* window : order) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        if (window->isMinimized()) {
+            if (!unminimise) {
+                continue; // minimised by itself: it stays so
+            }
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
+        window->raise();
     }
 }
 

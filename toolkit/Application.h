@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -62,6 +63,12 @@ public:
     // The main form lies under all our other windows: when the window manager brings it up
     // (its taskbar entry, window cycling), the others come up over it in their order.
     void RaiseAboveMainForm();
+    // The desktop brought one of our windows back (from behind another program, or out of the
+    // taskbar after all were minimised): every window of ours that is open comes back with it,
+    // above other programs, in its order.
+    void ComeBackWhole(bool unminimise);
+    // Another program had the focus until this window of ours was activated.
+    bool ComingBack() { return std::exchange(comingBack_, false); }
     void Remove(QWidget* window);
     void Uncover(QWidget* window, const QRegion& vacated);
     const std::vector<QWidget*>& Stack() const { return stack_; }
@@ -80,6 +87,7 @@ private:
     TDesktopFit desktop_;
     bool terminated_ = false;
     bool running_ = false;
+    bool comingBack_ = false;
 };
 
 extern TApplication* Application;

@@ -241,6 +241,8 @@ void TForm::Show()
     activateWindow();
     if (Application != nullptr) {
         Application->Raise(this);
+        // The program brought itself forward: the stacking is ours, not the desktop's.
+        Application->ComingBack();
     }
     if (wasHidden) {
         Invalidate();
@@ -382,6 +384,9 @@ bool TForm::event(QEvent* event)
         } else {
             Application->Raise(this);
         }
+        if (Application->ComingBack()) {
+            Application->ComeBackWhole(false);
+        }
     }
     return QWidget::event(event);
 }
@@ -520,6 +525,28 @@ void TForm::closeEvent(QCloseEvent* event)
     // The close box does what Close does; the main form's close ends the program instead.
     event->ignore();
     Application->Dispatch([this] { Close(); });
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !event->spontaneous() ||
+        Application == nullptr) {
+        return;
+    }
+    // Back from the taskbar after the desktop minimised all of ours ("show desktop"): the
+    // others come back with it, in their order, and it stays where the desktop put it.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) {
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (Application != nullptr) {
+                    Application->ComeBackWhole(true);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TForm::showEvent(QShowEvent* event)
