@@ -9,9 +9,15 @@
 #include <QFont>
 #include <QPalette>
 #include <QRegion>
+#include <QTimer>
 #include <algorithm>
 
 TApplication* Application = nullptr;
+
+namespace {
+// Time for a window manager to carry out what it does at once to several windows.
+constexpr int kSettleMs = 300;
+} // namespace
 
 double InterfaceScale()
 {
@@ -56,6 +62,18 @@ void TApplication::Initialize()
                              comingBack_ = true;
                          }
                      });
+    // A window manager that ends "show desktop" by bringing back one window of ours minimises
+    // the others (openbox): once it is done, they come back with it.
+    OnShowDesktopEnded([this] {
+        QTimer::singleShot(kSettleMs, qApp, [this] {
+            for (const QWidget* window : stack_) {
+                if (window->isVisible() && !window->isMinimized()) {
+                    ComeBackWhole(true);
+                    return;
+                }
+            }
+        });
+    });
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,6 +69,78 @@ void KeepOutOfTaskbar(QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(skip.size()), skip.data());
+}
+
+namespace {
+
+// Watches the root window's _NET_SHOWING_DESKTOP, which Qt already hears of.
+class TShowDesktopWatch : public QAbstractNativeEventFilter
+{
+public:
+    TShowDesktopWatch(xcb_connection_t* connection, std::function<void()> ended)
+        : connection_(connection), atom_(Atom(connection, "_NET_SHOWING_DESKTOP")),
+          ended_(std::move(ended)), showing_(Showing())
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom != atom_) {
+            return false;
+        }
+        const bool was = showing_;
+        showing_ = Showing();
+        if (was && !showing_) {
+            ended_();
+        }
+        return false;
+    }
+
+private:
+    bool Showing() const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const auto cookie = xcb_get_property(connection_, 0, root, atom_, XCB_ATOM_CARDINAL, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        bool showing = false;
+        if (reply != nullptr && xcb_get_property_value_length(reply) >= 4) {
+            showing = *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
+        }
+        std::free(reply);
+        return showing;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t atom_;
+    std::function<void()> ended_;
+    bool showing_;
+};
+
+} // namespace
+
+void OnShowDesktopEnded(std::function<void()> ended)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    // Lives as long as the application; Qt keeps no ownership of a filter.
+    static TShowDesktopWatch* watch = nullptr;
+    if (watch != nullptr) {
+        qGuiApp->removeNativeEventFilter(watch);
+        delete watch;
+    }
+    watch = new TShowDesktopWatch(connection, std::move(ended));
+    qGuiApp->installNativeEventFilter(watch);
 }
 
 void PreferPlatform()
