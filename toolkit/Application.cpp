@@ -148,6 +148,7 @@ void TApplication::RaiseAboveMainForm()
     for (QWidget* window : std::vector<QWidget*>(stack_)) {
         if (window != main && window->isVisible()) {
             window->raise();
+            RaiseAsPager(*window);
         }
     }
 }
@@ -173,6 +174,7 @@ void TApplication::ComeBackWhole(bool unminimise)
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         }
         window->raise();
+        RaiseAsPager(*window);
     }
 }
 

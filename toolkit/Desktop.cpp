@@ -143,6 +143,38 @@ void OnShowDesktopEnded(std::function<void()> ended)
     qGuiApp->installNativeEventFilter(watch);
 }
 
+void RaiseAsPager(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    static xcb_connection_t* known = nullptr;
+    static xcb_atom_t restack = XCB_ATOM_NONE;
+    if (known != connection) {
+        known = connection;
+        restack = Atom(connection, "_NET_RESTACK_WINDOW");
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr uint32_t kFromPager = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = restack;
+    message.data.data32[0] = kFromPager;
+    message.data.data32[1] = XCB_NONE; // no sibling
+    message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 void PreferPlatform()
 {
     if (const auto platform = desktop::PreferredPlatform(Env)) {

@@ -36,6 +36,10 @@ class QWidget;
 // pager (X11 only): the main window is the program's one entry there.
 void KeepOutOfTaskbar(QWidget& window);
 
+// Raises a shown top-level window as a pager asks it (X11 only): window managers that refuse a
+// program's own raise of a window without focus (mutter) carry out that request.
+void RaiseAsPager(QWidget& window);
+
 // Calls back each time the desktop stops showing the bare desktop ("show desktop" ends), on
 // X11; a window manager may end it by bringing back only the window it was asked for.
 void OnShowDesktopEnded(std::function<void()> ended);
