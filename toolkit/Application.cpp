@@ -44,6 +44,10 @@ TApplication::~TApplication()
     if (Application == this) {
         Application = nullptr;
     }
+    // The watches call back into this object, which the Qt application may outlive.
+    QObject::disconnect(focusWatch_);
+    delete comeBack_;
+    OnShowDesktopEnded({});
 }
 
 void TApplication::Initialize()
@@ -56,12 +60,13 @@ void TApplication::Initialize()
     SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
     // Back from another program (taskbar, window cycling), the window manager raises the one
     // window it was asked for; the others follow when it tells us which.
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
-                     [this](Qt::ApplicationState state) {
-                         if (state != Qt::ApplicationActive) {
-                             comingBack_ = true;
-                         }
-                     });
+    focusWatch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                                   [this](Qt::ApplicationState state) {
+                                       if (state != Qt::ApplicationActive && !comingBack_) {
+                                           comingBack_ = true;
+                                           orderBefore_ = stack_;
+                                       }
+                                   });
     // A window manager that ends "show desktop" by bringing back one window of ours minimises
     // the others (openbox): once it is done, they come back with it.
     OnShowDesktopEnded([this] {
@@ -150,6 +155,44 @@ void TApplication::RaiseAboveMainForm()
             window->raise();
             RaiseAsPager(*window);
         }
+    }
+}
+
+void TApplication::Activated()
+{
+    if (!comingBack_) {
+        return;
+    }
+    if (comeBack_ == nullptr) {
+        comeBack_ = new QTimer(qApp);
+        comeBack_->setSingleShot(true);
+        comeBack_->setInterval(kSettleMs);
+        QObject::connect(comeBack_, &QTimer::timeout, qApp, [this] {
+            comingBack_ = false;
+            // The order from before, the window now active on top; windows gone since drop out.
+            std::vector<QWidget*> order;
+            for (QWidget* window : orderBefore_) {
+                if (std::find(stack_.begin(), stack_.end(), window) != stack_.end()) {
+                    order.push_back(window);
+                }
+            }
+            for (QWidget* window : stack_) {
+                if (std::find(order.begin(), order.end(), window) == order.end()) {
+                    order.push_back(window);
+                }
+            }
+            stack_ = order;
+            ComeBackWhole(false);
+        });
+    }
+    comeBack_->start(); // again at each activation: the last one is the window chosen
+}
+
+void TApplication::Shown()
+{
+    comingBack_ = false;
+    if (comeBack_ != nullptr) {
+        comeBack_->stop();
     }
 }
 

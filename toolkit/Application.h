@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+class QTimer;
 class QWidget;
 class TForm;
 
@@ -67,8 +67,12 @@ public:
     // taskbar after all were minimised): every window of ours that is open comes back with it,
     // above other programs, in its order.
     void ComeBackWhole(bool unminimise);
-    // Another program had the focus until this window of ours was activated.
-    bool ComingBack() { return std::exchange(comingBack_, false); }
+    // One of our windows was activated: when another program had the focus before, ours come
+    // back in the order they had then, once the window manager has settled on the active one
+    // (its window cycling may pass over others of ours first).
+    void Activated();
+    // The program brought itself forward by showing a window: the stacking is its own.
+    void Shown();
     void Remove(QWidget* window);
     void Uncover(QWidget* window, const QRegion& vacated);
     const std::vector<QWidget*>& Stack() const { return stack_; }
@@ -88,6 +92,9 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     bool comingBack_ = false;
+    std::vector<QWidget*> orderBefore_; // our stacking when another program took the focus
+    QTimer* comeBack_ = nullptr;
+    QMetaObject::Connection focusWatch_;
 };
 
 extern TApplication* Application;

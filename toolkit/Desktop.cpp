@@ -133,11 +133,15 @@ void OnShowDesktopEnded(std::function<void()> ended)
     if (connection == nullptr) {
         return;
     }
-    // Lives as long as the application; Qt keeps no ownership of a filter.
+    // One watch at a time; Qt keeps no ownership of a filter. No callback ends the watch.
     static TShowDesktopWatch* watch = nullptr;
     if (watch != nullptr) {
         qGuiApp->removeNativeEventFilter(watch);
         delete watch;
+        watch = nullptr;
+    }
+    if (!ended) {
+        return;
     }
     watch = new TShowDesktopWatch(connection, std::move(ended));
     qGuiApp->installNativeEventFilter(watch);

@@ -41,7 +41,8 @@ void KeepOutOfTaskbar(QWidget& window);
 void RaiseAsPager(QWidget& window);
 
 // Calls back each time the desktop stops showing the bare desktop ("show desktop" ends), on
-// X11; a window manager may end it by bringing back only the window it was asked for.
+// X11; a window manager may end it by bringing back only the window it was asked for. An empty
+// callback stops the watch.
 void OnShowDesktopEnded(std::function<void()> ended);
 
 // Between the design's pixels and the screen's under a scale: a point or rectangle scaled to the

@@ -241,8 +241,7 @@ void TForm::Show()
     activateWindow();
     if (Application != nullptr) {
         Application->Raise(this);
-        // The program brought itself forward: the stacking is ours, not the desktop's.
-        Application->ComingBack();
+        Application->Shown();
     }
     if (wasHidden) {
         Invalidate();
@@ -384,9 +383,7 @@ bool TForm::event(QEvent* event)
         } else {
             Application->Raise(this);
         }
-        if (Application->ComingBack()) {
-            Application->ComeBackWhole(false);
-        }
+        Application->Activated();
     }
     return QWidget::event(event);
 }
