@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -46,7 +47,6 @@ TApplication::~TApplication()
     }
     // The watches call back into this object, which the Qt application may outlive.
     QObject::disconnect(focusWatch_);
-    delete comeBack_;
     OnShowDesktopEnded({});
 }
 
@@ -62,15 +62,17 @@ void TApplication::Initialize()
     // window it was asked for; the others follow when it tells us which.
     focusWatch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                                    [this](Qt::ApplicationState state) {
-                                       if (state != Qt::ApplicationActive && !comingBack_) {
+                                       if (state != Qt::ApplicationActive) {
                                            comingBack_ = true;
-                                           orderBefore_ = stack_;
                                        }
                                    });
     // A window manager that ends "show desktop" by bringing back one window of ours minimises
     // the others (openbox): once it is done, they come back with it.
     OnShowDesktopEnded([this] {
-        QTimer::singleShot(kSettleMs, qApp, [this] {
+        if (MainForm() == nullptr) {
+            return;
+        }
+        QTimer::singleShot(kSettleMs, MainForm(), [this] {
             for (const QWidget* window : stack_) {
                 if (window->isVisible() && !window->isMinimized()) {
                     ComeBackWhole(true);
@@ -160,40 +162,18 @@ void TApplication::RaiseAboveMainForm()
 
 void TApplication::Activated()
 {
-    if (!comingBack_) {
+    if (!std::exchange(comingBack_, false) || MainForm() == nullptr) {
         return;
     }
-    if (comeBack_ == nullptr) {
-        comeBack_ = new QTimer(qApp);
-        comeBack_->setSingleShot(true);
-        comeBack_->setInterval(kSettleMs);
-        QObject::connect(comeBack_, &QTimer::timeout, qApp, [this] {
-            comingBack_ = false;
-            // The order from before, the window now active on top; windows gone since drop out.
-            std::vector<QWidget*> order;
-            for (QWidget* window : orderBefore_) {
-                if (std::find(stack_.begin(), stack_.end(), window) != stack_.end()) {
-                    order.push_back(window);
-                }
-            }
-            for (QWidget* window : stack_) {
-                if (std::find(order.begin(), order.end(), window) == order.end()) {
-                    order.push_back(window);
-                }
-            }
-            stack_ = order;
-            ComeBackWhole(false);
-        });
-    }
-    comeBack_->start(); // again at each activation: the last one is the window chosen
+    ComeBackWhole(false);
+    // Again once the window manager is done raising the one it chose (mutter raises it after
+    // telling us); the main form goes with its timers.
+    QTimer::singleShot(kSettleMs, MainForm(), [this] { ComeBackWhole(false); });
 }
 
 void TApplication::Shown()
 {
     comingBack_ = false;
-    if (comeBack_ != nullptr) {
-        comeBack_->stop();
-    }
 }
 
 void TApplication::ComeBackWhole(bool unminimise)

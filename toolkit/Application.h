@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class QTimer;
 class QWidget;
 class TForm;
 
@@ -67,9 +66,8 @@ public:
     // taskbar after all were minimised): every window of ours that is open comes back with it,
     // above other programs, in its order.
     void ComeBackWhole(bool unminimise);
-    // One of our windows was activated: when another program had the focus before, ours come
-    // back in the order they had then, once the window manager has settled on the active one
-    // (its window cycling may pass over others of ours first).
+    // One of our windows was activated: when another program had the focus before, all of ours
+    // come back with it.
     void Activated();
     // The program brought itself forward by showing a window: the stacking is its own.
     void Shown();
@@ -92,8 +90,6 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     bool comingBack_ = false;
-    std::vector<QWidget*> orderBefore_; // our stacking when another program took the focus
-    QTimer* comeBack_ = nullptr;
     QMetaObject::Connection focusWatch_;
 };
 

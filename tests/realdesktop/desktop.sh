@@ -465,7 +465,11 @@ close_window() { # short name, through its close box as the window manager offer
 # Our shown windows, bottom first, and whether any other program's window lies over them.
 all_ours_back() { # the stacking expected
     local expected=$1 bottom_of_ours=-1 other_top=-1 i=0 id mine
-    [ "$(stacked | tr '\n' ' ')" == "$expected" ] || return 1
+    if [ "$ORDER_KEPT" == true ]; then
+        [ "$(stacked | tr '\n' ' ')" == "$expected" ] || return 1
+    else
+        [ "$(stacked | sort | tr '\n' ' ')" == "$(tr ' ' '\n' <<<"$expected" | sed '/^$/d' | sort | tr '\n' ' ')" ] || return 1
+    fi
     mine=$(ours)
     for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ,); do
         id=$((id))
@@ -479,8 +483,13 @@ all_ours_back() { # the stacking expected
     [ "$other_top" -lt "$bottom_of_ours" ]
 }
 
+# xfwm4 raises our windows among themselves as it likes while it brings one back: there only
+# their coming back above the other program is checked, and their order noted.
+ORDER_KEPT=true
+[ "$WM" == xfwm4 ] && ORDER_KEPT=false
 check_back_whole() { # what brought the games back
     if all_ours_back "$BEFORE"; then
+        [ "$ORDER_KEPT" == true ] || echo "note $WM stacks ours, top first: $(shown_names)"
         echo "ok   $1 brings every window of ours back above the other program"
     else
         echo "FAIL $1 brings every window of ours back above the other program: ours, top first:" \
@@ -572,12 +581,7 @@ if $ROUNDS; then
     wait_for '! active_is_ours' 10 || true
     alt_tab_back
     wait_for 'all_ours_back "$BEFORE"' 10 || true
-    if [ "$WM" == xfwm4 ] && ! all_ours_back "$BEFORE"; then
-        # Its window cycling raises the windows it passes over after the program has restacked.
-        echo "note $WM window cycling leaves ours, top first: $(shown_names)"
-    else
-        check_back_whole "Alt+Tab"
-    fi
+    check_back_whole "Alt+Tab"
     shot back-whole
     kill "$COVER" 2>/dev/null || true
     close_window puzzle
