@@ -224,23 +224,23 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
     Image3->OnClick = [this] { Image3Click(); };
     Image4 = AddImage(tangram_layout::Image4);
     Image4->OnClick = [this] { Image4Click(); };
-    OnHide = [this] { dealtLayoutToShow_ = false; };
 }
 
 void TForm5::FormPaint()
 {
     Edit1->SetText(FiguresInstruction);
     Edit2->SetText(BoardInstruction);
-    const bool deal = Tangram.ScatterOnPaint && !dealtLayoutToShow_;
-    dealtLayoutToShow_ = false;
+    // One new layout per round: the repaint that deals it takes the request, so a window that
+    // passes over the board later finds the child's pieces where they were left.
+    const bool deal = Tangram.ScatterOnPaint;
     if (deal) {
+        Tangram.ScatterOnPaint = false;
         ScatterPieces();
     }
     DrawLayout();
     DrawBaseStrip();
     // Shown only here, a new layout would leave the old pieces in view everywhere else.
     if (deal && !PaintCoversClient()) {
-        dealtLayoutToShow_ = true;
         Invalidate();
     }
 }
@@ -308,18 +308,14 @@ void TForm5::RadioButtonClick(int figure)
 void TForm5::BitBtn1Click()
 {
     if (Tangram.SelectedFigure == 0) {
-        // The box only explains: the part of the window it uncovers is repainted with the
-        // pieces where the child left them, whether or not repaints deal anew.
-        const bool scatter = Tangram.ScatterOnPaint;
-        Tangram.ScatterOnPaint = false;
         ShowMessage(ChooseFirst);
-        Update();
-        Tangram.ScatterOnPaint = scatter;
         return;
     }
     if (FigureBuilt(FigureScore(Tangram, Figure(Tangram.SelectedFigure)))) {
         ShowMessage(Congratulation);
         Tangram.ScatterOnPaint = true;
+        // The next round starts now, wherever the box lay.
+        Invalidate();
     }
 }
 

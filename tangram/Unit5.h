@@ -59,10 +59,6 @@ public:
     void Image3Click();
     void Image4Click();
     void Image5Click();
-
-private:
-    // A layout dealt by a repaint of part of the window waits for a repaint of all of it.
-    bool dealtLayoutToShow_ = false;
 };
 
 extern TForm5* Form5;

@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -60,6 +61,8 @@ TApplication::TApplication(const std::string& exePath)
 
 TApplication::~TApplication()
 {
+    // The watches call back into this object, and Qt may go with it.
+    windows_->EndWatches();
     // Later forms first, so a form's resources go before those it may use.
     while (!forms_.empty()) {
         OwnedForm owned = std::move(forms_.back());
@@ -108,6 +111,10 @@ void TApplication::Initialize()
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     const QColor face = QApplication::palette().color(QPalette::Button);
     SetSystemColorValue(clBtnFace, RGBColor(face.red(), face.green(), face.blue()));
+    windows_->WatchComingBack([this]() -> QWidget* {
+        TForm* const main = MainForm();
+        return main != nullptr ? &TQt::Window(*main) : nullptr;
+    });
 }
 
 void TApplication::SetDesktop(const TDesktopFit& fit)
@@ -201,6 +208,9 @@ TShiftState ToShift(const QMouseEvent& event)
     return shift;
 }
 
+// Long enough for a compositor on a loaded machine to finish the frame it was drawing.
+constexpr int kReshowDelayMs = 150;
+
 // A title and a close box only; the size is fixed.
 constexpr Qt::WindowFlags kFrameHints =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -289,12 +299,8 @@ bool TForm::Visible() const
 
 void TForm::SetCaption(const std::string& caption)
 {
-    window_->setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm::Caption() const
-{
-    return window_->windowTitle().toStdString();
+    caption_ = caption;
+    window_->setWindowTitle(QString::fromStdString(caption).trimmed());
 }
 
 void TForm::SetColor(TColor color)
@@ -354,7 +360,25 @@ TFormWindow::TFormWindow(TForm& form)
 
 void TFormWindow::Changed(const QRect& drawn)
 {
-    update(ToScreen(drawn));
+    ShowOnScreen(ToScreen(drawn));
+}
+
+void TFormWindow::ShowOnScreen(const QRegion& onScreen)
+{
+    update(onScreen);
+    // A compositor drops damage that lands inside damage it has yet to clear: mutter clears a
+    // window's damage, all of it, as it starts a frame, and hears of new damage only where the
+    // damage grows. So a board drawn just after another change of the window may never reach
+    // the screen; shown once more when that frame is long done, it always does.
+    reshow_ += onScreen;
+    if (!reshowPosted_) {
+        reshowPosted_ = true;
+        QTimer::singleShot(kReshowDelayMs, this, [this] {
+            reshowPosted_ = false;
+            update(reshow_);
+            reshow_ = QRegion();
+        });
+    }
 }
 
 bool TFormWindow::PaintCoversClient() const
@@ -448,6 +472,7 @@ void TFormWindow::ShowForm()
     raise();
     activateWindow();
     Windows().Raise(this, Uncovered());
+    Windows().Shown();
     if (wasHidden) {
         AddInvalid(QRect(0, 0, clientWidth_, clientHeight_));
     }
@@ -465,6 +490,7 @@ void TFormWindow::Activated()
     } else {
         Windows().Raise(this, Uncovered());
     }
+    Windows().Activated();
 }
 
 void TFormWindow::AddInvalid(const QRect& clientRect)
@@ -507,7 +533,7 @@ void TFormWindow::Update()
     for (const QRect& r : region) {
         onScreen += ToScreen(r);
     }
-    update(onScreen);
+    ShowOnScreen(onScreen);
 }
 
 void TFormWindow::DrawIntoSurface(const QRegion& region)
@@ -720,12 +746,35 @@ void TFormWindow::hideEvent(QHideEvent* event)
     }
 }
 
+void TFormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !event->spontaneous()) {
+        return;
+    }
+    // Back from the taskbar after the desktop minimised all of ours ("show desktop"): the
+    // others come back with it, in their order, and it stays where the desktop put it.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Windows().ComeBackWhole(true); }, Qt::QueuedConnection);
+    }
+}
+
+void TFormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    frameOnScreen_ = frameGeometry();
+}
+
 void TFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // Framing a newly mapped window moves its client inside a frame that stands where the
+    // window was put, so that first placement vacates nothing; a frame that moves does.
+    const QRect before = frameOnScreen_;
+    frameOnScreen_ = frameGeometry();
     if (isVisible()) {
-        const QRect now = frameGeometry();
-        const QRect before = now.translated(event->oldPos() - event->pos());
-        Windows().Uncover(this, QRegion(before).subtracted(now));
+        Windows().Uncover(this, QRegion(before).subtracted(frameOnScreen_));
     }
 }

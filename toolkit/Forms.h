@@ -142,8 +142,10 @@ public:
     void Close();
     bool Visible() const;
 
+    // The caption as given; the desktop's title bars and taskbars are given it without the
+    // blanks around it, which would centre it in one and leave only "..." in the other.
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetCursor(TCursor cursor);
@@ -194,6 +196,7 @@ private:
     TColor color_ = clBtnFace;
     std::vector<TControl*> controls_; // the graphic controls, in their painting order
     std::unique_ptr<TFormWindow> window_;
+    std::string caption_;
     TCanvas canvas_;
     // After the window: the components go first, their widgets with them.
     std::vector<std::unique_ptr<TComponent>> components_;

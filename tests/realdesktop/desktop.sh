@@ -7,8 +7,11 @@
 # their window after a click behind them; that the windows keep their designed places where the
 # screen has room for them, and lie whole inside the work area always. It saves a screenshot of
 # every window into the shots folder.
-# Arguments: the install prefix, the window manager (openbox, xfwm4, kwin), the screen (WxH), the
-# shots folder.
+# Under mutter and openbox it also checks that the music player shown over the tangram keeps its
+# pieces, that a puzzle picture chosen after it reaches the screen, and that the program comes
+# back whole after "show desktop" and from behind another program.
+# Arguments: the install prefix, the window manager (openbox, xfwm4, kwin, mutter), the screen
+# (WxH), the shots folder. QT_SCALE_FACTOR, when set, scales the program.
 set -euo pipefail
 
 # The window managers and panels talk over a session bus of their own, and everything the
@@ -30,6 +33,7 @@ PREFIX=$(realpath "$1")
 WM=$2
 SCREEN=$3
 SHOTS=$4
+RUN="$WM-$SCREEN${QT_SCALE_FACTOR:+-scale$QT_SCALE_FACTOR}"
 HERE=$(dirname "${BASH_SOURCE[0]}")
 LAUNCHER="$PREFIX/libexec/karunia/karunia-launcher"
 export XVFB_SCREEN=$SCREEN
@@ -112,6 +116,7 @@ start_desktop() {
         panel=xfce4-panel
         ;;
     kwin) KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
     *)
         echo "unknown window manager $WM"
         exit 2
@@ -139,7 +144,7 @@ start_desktop() {
 }
 
 # The windows by name, and their design: client size, and place where the screen has room.
-declare -A NAME=([title]='^ {94}К А Р У Н И Я' [menu]='^ {101}К А Р У Н И Я'
+declare -A NAME=([title]='^К А Р У Н И Я' [menu]='^К А Р У Н И Я'
     [catch]='П О П Р О Б У Й' [puzzle]='С О Б Е Р И' [tangram]='Т А Н Г Р А М' [player]='^mp3$'
     [rules]='^Information$' [error]='^Karunia$')
 declare -A DESIGN=([title]='2 1 1026 730' [menu]='3 1 1024 730' [catch]='1 0 1028 753'
@@ -158,7 +163,7 @@ give_up_when_lost() {
     if [ "$failures" -ge 5 ]; then
         shot lost
         echo "FAIL giving up after $failures failures"
-        finish "$WM $SCREEN"
+        finish "$RUN"
     fi
 }
 # Every look at a window first asks for an id: xprop and xwininfo given none (or 0) wait for a
@@ -171,12 +176,19 @@ viewable() { known "$1" && prints 'Map State: IsViewable' xwininfo -id "$1"; }
 ours() { echo " $(xdotool search --pid "$PID" 2>/dev/null | tr '\n' ' ') "; }
 # Our window of that name, shown or not. A search stops at a window that goes while it looks
 # (another program's, closed a moment before), so an empty answer is asked again.
+# The title and the menu bear one name: the title, shown first, has the older window.
 window() { # short name
-    local id mine
+    local id mine skip
     for _ in 1 2 3; do
+        skip=0
+        if [ "$1" == menu ]; then skip=1; fi
         mine=$(ours)
-        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null); do
+        for id in $(xdotool search --name "${NAME[$1]}" 2>/dev/null | sort -n); do
             if [[ "$mine" == *" $id "* ]]; then
+                if [ "$skip" -gt 0 ]; then
+                    skip=$((skip - 1))
+                    continue
+                fi
                 echo "$id"
                 return
             fi
@@ -248,7 +260,7 @@ click_in() { # short name, x, y
 
 shot() { # short name
     sleep 0.3
-    timeout 60 import -window root "$SHOTS/$WM-$SCREEN-$1.png" || echo "no screenshot of $1"
+    timeout 60 import -window root "$SHOTS/$RUN-$1.png" || echo "no screenshot of $1"
 }
 
 # Where a window stands: whole inside the work area, and at its designed place with its
@@ -305,6 +317,7 @@ expect_dialog_stays_above() { # short name of the dialog, of its window, x, y to
     fi
     owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
     check "$1 belongs to $2" "$(window "$2")" "$(decimal "${owner:-0}")"
+    check_that "$1 stands in no taskbar" "prints SKIP_TASKBAR xprop -id $dialog _NET_WM_STATE"
     check_place "$1"
     shot "$1"
     click_in "$2" "$3" "$4"
@@ -336,6 +349,27 @@ check_that "the title window has a taskbar entry" \
 check_that "the title window belongs to no other" \
     'prints "not found" xprop -id "$TITLE" WM_TRANSIENT_FOR'
 check_that "the title window has our icon" 'prints "Icon (64 x 64)" xprop -id "$TITLE" _NET_WM_ICON'
+check_that "the title's name as the desktop reads it begins with a letter" \
+    'prints "_NET_WM_NAME(UTF8_STRING) = \"К А Р У Н И Я" xprop -id "$TITLE" _NET_WM_NAME'
+
+# The window manager may not have taken its keys yet (KWin's come over the bus) or may start
+# cycling only after the release it waits for (a loaded machine): a lone press and release of
+# Alt then ends a cycle left open on the window it chose, and a later try starts a new one.
+alt_tab_back() {
+    local try
+    for try in 1 2 3; do
+        if active_is_ours; then break; fi
+        [ "$try" == 1 ] || echo "Alt+Tab again: the active window is $(active_name)"
+        xdotool keydown alt
+        sleep 0.3
+        xdotool key Tab
+        sleep 0.3
+        xdotool keyup alt
+        wait_for active_is_ours 10 || true
+        xdotool keydown alt keyup alt
+        wait_for active_is_ours 5 || true
+    done
+}
 
 echo "== window cycling"
 xmessage -geometry "1200x700+0+0" "another program" >/dev/null 2>&1 &
@@ -349,21 +383,7 @@ active_name() {
     id=$(active_window)
     if active_is_ours; then echo ours; else echo "$id \"$(xdotool getwindowname "$id" 2>/dev/null)\""; fi
 }
-# The window manager may not have taken its keys yet (KWin's come over the bus) or may start
-# cycling only after the release it waits for (a loaded machine): a lone press and release of
-# Alt then ends a cycle left open on the window it chose, and a later try starts a new one.
-for try in 1 2 3; do
-    if active_is_ours; then break; fi
-    [ "$try" == 1 ] || echo "Alt+Tab again: the active window is $(active_name)"
-    xdotool keydown alt
-    sleep 0.3
-    xdotool key Tab
-    sleep 0.3
-    xdotool keyup alt
-    wait_for active_is_ours 10 || true
-    xdotool keydown alt keyup alt
-    wait_for active_is_ours 5 || true
-done
+alt_tab_back
 check "Alt+Tab brings the games back" "ours" "$(active_name)"
 kill "$COVER" 2>/dev/null || true
 
@@ -379,11 +399,15 @@ click_in catch 136 680
 expect_shown "catch-me's music picture" player
 CATCH=$(window catch)
 xdotool windowminimize "$CATCH"
-wait_for "! viewable $CATCH" || true
-check_that "$WM minimises catch-me alone" "! viewable $CATCH && viewable $(window menu)"
-click_in menu 212 244
-wait_for "viewable $CATCH && on_top catch" || true
-check_on_top "the menu's catch-me picture brings the minimised window back, on top" catch
+wait_for "! viewable $CATCH" 5 || true
+if [ "$WM" == mutter ] && viewable "$CATCH"; then
+    echo "note $WM minimises no window that offers no minimise box, as ours do not"
+else
+    check_that "$WM minimises catch-me alone" "! viewable $CATCH && viewable $(window menu)"
+    click_in menu 212 244
+    wait_for "viewable $CATCH && on_top catch" || true
+    check_on_top "the menu's catch-me picture brings the minimised window back, on top" catch
+fi
 click_in catch 904 684 # Выход
 expect_hidden "catch-me's exit picture" catch
 
@@ -411,6 +435,159 @@ click_in title 121 660 # МУЗЫКА
 expect_shown "the title's music picture" player
 shot everything
 
+# What passes over the games, and the desktop hiding and bringing back the program, under the
+# managers that showed faults there.
+ROUNDS=true
+
+# Our window's client area on the screen, cut to a part of its design: "WxH+X+Y" for import.
+design_crop() { # short name, x0, y0, x1, y1 of the design
+    local x y w h design_width
+    read -r x y w h < <(client "$(window "$1")")
+    design_width=$(cut -d' ' -f3 <<<"${DESIGN[$1]}")
+    awk -v x="$x" -v y="$y" -v s="$w" -v d="$design_width" -v a="$2" -v b="$3" -v c="$4" -v e="$5" \
+        'BEGIN {k = s / d; printf "%dx%d+%d+%d", (c - a) * k, (e - b) * k, x + a * k, y + b * k}'
+}
+# The seven piece colours of a board picture, each kept alone: a piece that moved shows there.
+pieces_unchanged() { # before, after, [rectangle "x0,y0 x1,y1" of the pictures left out]
+    local n=0 colour cover=()
+    [ -n "${3:-}" ] && cover=(-fill black -draw "rectangle $3")
+    for colour in '#FF0000' '#008000' '#00FFFF' '#FFFF00' '#800000' '#0000FF' '#000080'; do
+        convert "$1" "${cover[@]}" -fill black +opaque "$colour" "$WORK/a.png"
+        convert "$2" "${cover[@]}" -fill black +opaque "$colour" "$WORK/b.png"
+        if compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>/dev/null; then n=$((n + 1)); fi
+    done
+    echo "$n"
+}
+close_window() { # short name, through its close box as the window manager offers it
+    wmctrl -i -c "$(window "$1")"
+    expect_hidden "its close box" "$1"
+}
+# Our shown windows, bottom first, and whether any other program's window lies over them.
+all_ours_back() { # the stacking expected
+    local expected=$1 bottom_of_ours=-1 other_top=-1 i=0 id mine
+    if [ "$ORDER_KEPT" == true ]; then
+        [ "$(stacked | tr '\n' ' ')" == "$expected" ] || return 1
+    else
+        [ "$(stacked | sort | tr '\n' ' ')" == "$(tr ' ' '\n' <<<"$expected" | sed '/^$/d' | sort | tr '\n' ' ')" ] || return 1
+    fi
+    mine=$(ours)
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ,); do
+        id=$((id))
+        if [[ "$mine" == *" $id "* ]]; then
+            [ "$bottom_of_ours" -ge 0 ] || bottom_of_ours=$i
+        elif [ "$id" == "${COVER_ID:-}" ]; then
+            other_top=$i
+        fi
+        i=$((i + 1))
+    done
+    [ "$other_top" -lt "$bottom_of_ours" ]
+}
+
+# xfwm4 raises our windows among themselves as it likes while it brings one back: there only
+# their coming back above the other program is checked, and their order noted.
+ORDER_KEPT=true
+[ "$WM" == xfwm4 ] && ORDER_KEPT=false
+check_back_whole() { # what brought the games back
+    if all_ours_back "$BEFORE"; then
+        [ "$ORDER_KEPT" == true ] || echo "note $WM stacks ours, top first: $(shown_names)"
+        echo "ok   $1 brings every window of ours back above the other program"
+    else
+        echo "FAIL $1 brings every window of ours back above the other program: ours, top first:" \
+            "$(shown_names); the active window: $(active_name); expected bottom first: $BEFORE"
+        failures=$((failures + 1))
+    fi
+}
+
+if $ROUNDS; then
+    echo "== the tangram under the music player"
+    close_window player
+    click_in title 498 465
+    expect_shown "the title's start picture" menu
+    click_in menu 832 240
+    expect_shown "the menu's tangram picture" tangram
+    # A right press on the maroon piece turns it and moves it to the press point.
+    import -window root -crop "$(design_crop tangram 0 60 660 520)" +repage "$WORK/board.png"
+    read -r px py < <(convert "$WORK/board.png" txt:- | grep -i '#800000' |
+        awk -F'[,:]' '{p[NR] = $1 " " $2} END {print p[int((NR + 1) / 2)]}')
+    if [ -n "${px:-}" ]; then
+        read -r bx by < <(design_crop tangram 0 60 660 520 | awk -F'[x+]' '{print $3, $4}')
+        xdotool mousemove $((bx + px)) $((by + py)) click 3
+        sleep 1
+    else
+        echo "FAIL no maroon piece to turn on the board"
+        failures=$((failures + 1))
+    fi
+    import -window root -crop "$(design_crop tangram 0 60 660 520)" +repage "$WORK/before.png"
+    click_in tangram 624 672
+    expect_shown "the tangram's music picture" player
+    sleep 1
+    import -window root -crop "$(design_crop tangram 0 60 660 520)" +repage "$WORK/after.png"
+    read -r bx by < <(design_crop tangram 0 60 660 520 | awk -F'[x+]' '{print $3, $4}')
+    read -r ox oy ow oh < <(outer "$(window player)")
+    cover_rect="$((ox - bx)),$((oy - by)) $((ox - bx + ow)),$((oy - by + oh))"
+    check "the music player shown over the tangram: pieces unchanged" "7/7" \
+        "$(pieces_unchanged "$WORK/before.png" "$WORK/after.png" "$cover_rect")/7"
+    close_window player
+    sleep 1
+    import -window root -crop "$(design_crop tangram 0 60 660 520)" +repage "$WORK/after.png"
+    check "the music player closed over the tangram: pieces unchanged" "7/7" \
+        "$(pieces_unchanged "$WORK/before.png" "$WORK/after.png")/7"
+
+    echo "== a puzzle picture chosen after the music player"
+    close_window tangram
+    click_in menu 540 348
+    expect_shown "the menu's puzzle picture" puzzle
+    click_in puzzle 704 544
+    expect_shown "the puzzle's music picture" player
+    click_in puzzle 494 24 # RadioButton1: the ducks
+    PUZZLE=$(window puzzle)
+    # The window's own pixels (under a compositor, what it drew) against the screen's.
+    board_shown() {
+        import -window root -crop "$(design_crop puzzle 0 0 480 440)" +repage "$WORK/screen.png"
+        import -window "$PUZZLE" -crop "$(design_crop puzzle 0 0 480 440 |
+            awk -F'[x+]' -v id="$PUZZLE" '{print $1 "x" $2 "+0+0"}')" +repage "$WORK/own.png"
+        [ "$(convert "$WORK/own.png" -format '%k' info:)" -gt 100 ] &&
+            compare -metric AE "$WORK/own.png" "$WORK/screen.png" null: 2>/dev/null
+    }
+    wait_for board_shown 10 || true
+    check_that "the puzzle's board reaches the screen as the window drew it" board_shown
+    shot puzzle-board
+
+    echo "== show desktop and back"
+    BEFORE=$(stacked | tr '\n' ' ')
+    wmctrl -k on
+    wait_for '[ -z "$(stacked)" ]' 10 || true
+    if [[ " mutter kwin xfwm4 " == *" $WM "* ]] && [ -n "$(stacked)" ]; then
+        echo "note $WM shows the desktop over windows that offer no minimise box, as ours"
+    else
+        check_that "show desktop hides all of ours" '[ -z "$(stacked)" ]'
+    fi
+    xdotool windowactivate "$TITLE" 2>/dev/null || true # as the taskbar entry does
+    wait_for 'all_ours_back "$BEFORE"' 10 || true
+    check "the title's entry brings every window of ours back in its order" "$BEFORE" \
+        "$(stacked | tr '\n' ' ')"
+    wmctrl -k off
+
+    echo "== another program over the games and back"
+    xmessage -geometry "1900x1000+0+0" "another program" >/dev/null 2>&1 &
+    COVER=$!
+    DESKTOP_PIDS+=("$COVER")
+    wait_for '[ "$(pid_of "$(active_window)")" == "$COVER" ] || ! active_is_ours' || true
+    COVER_ID=$(active_window)
+    xdotool windowactivate "$TITLE" 2>/dev/null || true
+    wait_for 'all_ours_back "$BEFORE"' 10 || true
+    check_back_whole "the title's entry"
+    xdotool windowactivate "$COVER_ID" 2>/dev/null || true
+    wait_for '! active_is_ours' 10 || true
+    alt_tab_back
+    wait_for 'all_ours_back "$BEFORE"' 10 || true
+    check_back_whole "Alt+Tab"
+    shot back-whole
+    kill "$COVER" 2>/dev/null || true
+    close_window puzzle
+    close_window menu
+fi
+
 click_in title 868 660 # КОНЕЦ
 wait_for '! kill -0 "$PID" 2>/dev/null' || true
 status=running
@@ -419,4 +596,4 @@ if ! kill -0 "$PID" 2>/dev/null; then
     PID=
 fi
 check "the end picture ends the program with success" 0 "$status"
-finish "$WM $SCREEN"
+finish "$RUN"

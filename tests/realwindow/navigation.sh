@@ -10,7 +10,7 @@ TITLE="К А Р У Н И Я"
 expect_windows "the title window opens alone at (2, 1), client 1026 x 730" "$TITLE" "2 1 1026 730"
 check "no other window is visible" "" "$(windows 'П О П Р О Б У Й'; windows 'mp3')"
 caption=$(xdotool getwindowname "$(xdotool search --onlyvisible --name "$TITLE" | head -n 1)")
-check "the title's caption" "$(printf '%94s' '')К А Р У Н И Я   !!!!!!!!!!!" "$caption"
+check "the title's name, as the desktop reads it" "К А Р У Н И Я   !!!!!!!!!!!" "$caption"
 
 click 498 465 # Start
 expect_windows "Start shows the menu at (3, 1)" "$TITLE" "2 1 1026 730;3 1 1024 730"

@@ -127,7 +127,7 @@ TEST_F(TangramTest, OpensWithTheSevenPiecesAlongTheDiagonalAboveThePurpleLine)
     EXPECT_EQ(Widget(Form5->Edit2)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Widget(Form5->Edit1)->geometry(), QRect(664, 16, 329, 41));
     EXPECT_FALSE(Form5->Image2->Visible());
-    EXPECT_TRUE(Tangram.ScatterOnPaint); // every repaint deals anew until a hint button
+    EXPECT_FALSE(Tangram.ScatterOnPaint); // the first showing dealt this round's layout
 
     // The line ends where it should; on the diagonal the parallelogram may reach past it.
     LaySeparately();
@@ -619,9 +619,7 @@ TEST_F(TangramTest, TheChosenRadioButtonCarriesABoldMark)
 
 TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
 {
-    // Repaints deal anew, as after the window's first showing: the box must still lose nothing.
     const TTangramState dealt = Tangram;
-    ASSERT_TRUE(dealt.ScatterOnPaint);
     const QImage shown = Surface(Form5).copy();
     {
         ModalAnswer answer("OK");
@@ -632,7 +630,7 @@ TEST_F(TangramTest, CheckBeforeAnyFigureAsksForOneAndKeepsThePiecesWhereTheyLie)
     Settle();
     EXPECT_EQ(Tangram.PieceX, dealt.PieceX);
     EXPECT_EQ(Tangram.PieceY, dealt.PieceY);
-    EXPECT_TRUE(Tangram.ScatterOnPaint);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
     EXPECT_EQ(Surface(Form5), shown);
 }
 
@@ -671,16 +669,16 @@ TEST_F(TangramTest, ABuiltFigureIsCheeredAndTheUncoveredWindowShowsANewLayoutWho
     EXPECT_NE(Tangram.PieceAngle, built.PieceAngle);
     EXPECT_EQ(Tangram.SelectedFigure, 9);
     EXPECT_TRUE(Form5->RadioButtons[8]->Checked());
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
 
     // The whole window shows the state: a full repaint of the same layout changes no pixel.
     const QImage shown = Surface(Form5).copy();
-    Tangram.ScatterOnPaint = false;
     Form5->Invalidate();
     Settle();
     EXPECT_EQ(Surface(Form5), shown);
 }
 
-TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
+TEST_F(TangramTest, ARepaintDealsOneLayoutPerRoundAndShowsItEverywhere)
 {
     LaySeparately();
     const TTangramState before = Tangram;
@@ -688,12 +686,16 @@ TEST_F(TangramTest, ARepaintOfAPartThatDealsShowsTheNewLayoutEverywhere)
     Form5->InvalidateRect(Rect(600, 100, 640, 140));
     Settle();
     EXPECT_NE(Tangram.PieceX, before.PieceX);
+    EXPECT_FALSE(Tangram.ScatterOnPaint);
     const QImage shown = Surface(Form5).copy();
     const TTangramState dealt = Tangram;
-    Tangram.ScatterOnPaint = false;
+    // Windows passing over the board later, in part or whole, leave the round's pieces be.
+    Form5->InvalidateRect(Rect(0, 100, 300, 400));
+    Settle();
     Form5->Invalidate();
     Settle();
-    EXPECT_EQ(Tangram.PieceX, dealt.PieceX); // one layout, not one per repaint
+    EXPECT_EQ(Tangram.PieceX, dealt.PieceX);
+    EXPECT_EQ(Tangram.PieceAngle, dealt.PieceAngle);
     EXPECT_EQ(Surface(Form5), shown);
 }
 

@@ -416,6 +416,24 @@ TEST_F(FormTest, AFormThatMovesAwayRepaintsWhatItUncoversOfTheFormBelow)
     EXPECT_EQ(form.paints, before + 1); // it no longer lay over this form
 }
 
+TEST_F(FormTest, AWindowManagerFramingAFormShownOverAnotherUncoversNothing)
+{
+    PaintSurfaceBlue();
+    ProbeForm above;
+    ShowOverTheForm(above);
+    Settle();
+    above.move(above.pos() + QPoint(0, 1));
+    Settle();
+    const int before = form.paints;
+    // Framed, the client moves down inside a frame that stands where the form was put: what
+    // the form reports as it is reparented and placed.
+    QMoveEvent framed(above.pos(), above.pos() - QPoint(1, 20));
+    QCoreApplication::sendEvent(&above, &framed);
+    Settle();
+    EXPECT_EQ(form.paints, before);
+    EXPECT_EQ(form.Canvas->Pixels(25, 25), clBlue);
+}
+
 TEST_F(FormTest, AFormThatClosesRepaintsWhatItCoveredOfTheFormBelow)
 {
     PaintSurfaceBlue();

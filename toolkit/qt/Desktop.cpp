@@ -2,6 +2,7 @@
 
 #include "qt/QtTypes.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -90,7 +91,111 @@ void RequireDisplay()
     std::exit(1);
 }
 
+// Watches the root window's _NET_SHOWING_DESKTOP, which Qt already hears of.
+class TShowDesktopWatch : public QAbstractNativeEventFilter
+{
+public:
+    TShowDesktopWatch(xcb_connection_t* connection, std::function<void()> ended)
+        : connection_(connection), atom_(Atom(connection, "_NET_SHOWING_DESKTOP")),
+          ended_(std::move(ended)), showing_(Showing())
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom != atom_) {
+            return false;
+        }
+        const bool was = showing_;
+        showing_ = Showing();
+        if (was && !showing_) {
+            ended_();
+        }
+        return false;
+    }
+
+private:
+    bool Showing() const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const auto cookie = xcb_get_property(connection_, 0, root, atom_, XCB_ATOM_CARDINAL, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        bool showing = false;
+        if (reply != nullptr && xcb_get_property_value_length(reply) >= 4) {
+            showing = *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
+        }
+        std::free(reply);
+        return showing;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t atom_;
+    std::function<void()> ended_;
+    bool showing_;
+};
+
 } // namespace
+
+void OnShowDesktopEnded(std::function<void()> ended)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    // One watch at a time; Qt keeps no ownership of a filter. No callback ends the watch.
+    static TShowDesktopWatch* watch = nullptr;
+    if (watch != nullptr) {
+        qGuiApp->removeNativeEventFilter(watch);
+        delete watch;
+        watch = nullptr;
+    }
+    if (!ended) {
+        return;
+    }
+    watch = new TShowDesktopWatch(connection, std::move(ended));
+    qGuiApp->installNativeEventFilter(watch);
+}
+
+void RaiseAsPager(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    static xcb_connection_t* known = nullptr;
+    static xcb_atom_t restack = XCB_ATOM_NONE;
+    if (known != connection) {
+        known = connection;
+        restack = Atom(connection, "_NET_RESTACK_WINDOW");
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr uint32_t kFromPager = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = restack;
+    message.data.data32[0] = kFromPager;
+    message.data.data32[1] = XCB_NONE; // no sibling
+    message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
 
 void PreferPlatform()
 {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <functional>
 
 using TDesktopFit = desktop::TFit;
 
@@ -29,6 +30,15 @@ class QWidget;
 // Marks a hidden top-level window, before it is shown, as one that stands in no taskbar or
 // pager (X11 only): the main window is the program's one entry there.
 void KeepOutOfTaskbar(QWidget& window);
+
+// Raises a shown top-level window as a pager asks it (X11 only): window managers that refuse a
+// program's own raise of a window without focus (mutter) carry out that request.
+void RaiseAsPager(QWidget& window);
+
+// Calls back each time the desktop stops showing the bare desktop ("show desktop" ends), on
+// X11; a window manager may end it by bringing back only the window it was asked for. An empty
+// callback stops the watch.
+void OnShowDesktopEnded(std::function<void()> ended);
 
 // Between the design's pixels and the screen's under a scale: a point or rectangle scaled to the
 // screen (rectangles grow to whole pixels), and a screen point or rectangle back in the design;

@@ -50,12 +50,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void MakeSurface();
     bool PaintsStraight() const;
+    // Updates that part of the window now, and once more a moment later.
+    void ShowOnScreen(const QRegion& onScreen);
     // Colour, paint handler and graphic controls, into the surface or straight into the
     // window; the latter fails when the paint handler drew on the canvas and made a surface.
     void DrawIntoSurface(const QRegion& region);
@@ -78,11 +82,15 @@ private:
     const int clientHeight_;
     QImage surface_;
     QRegion invalid_;
+    QRegion reshow_;
+    bool reshowPosted_ = false;
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
     TPosition position_{}; // poDesigned until the form sets it
     QPoint designedPlace_;
+    // The frame as the window last stood on the screen: a move vacates what it no longer covers.
+    QRect frameOnScreen_;
     TControl* pressedControl_ = nullptr;
     Qt::MouseButtons formButtons_;
 };

@@ -1,6 +1,7 @@
 #include "qt/MessageBox.h"
 
 #include "Rules.h"
+#include "qt/Desktop.h"
 #include "qt/WindowStack.h"
 
 #include <QApplication>
@@ -261,6 +262,8 @@ TModalResult TMessageDialog::Run(TWindowStack& windows, int x, int y)
                    width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     move(place.X, place.Y);
     BelongTo(windows.ActiveWindow());
+    // A box is part of its window, not a program of its own beside it in the taskbar.
+    KeepOutOfTaskbar(*this);
     windows.Raise(this);
     const int result = exec();
     // Repainting after the box is gone, never inside it: the handler that asked runs on first.

@@ -1,8 +1,19 @@
 #include "qt/WindowStack.h"
 
+#include "qt/Desktop.h"
+
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// Time for a window manager to carry out what it does at once to several windows.
+constexpr int kSettleMs = 300;
+
+} // namespace
 
 void TWindowStack::Raise(QWidget* window, Uncovered uncovered)
 {
@@ -17,7 +28,89 @@ void TWindowStack::RaiseAllAbove(QWidget* bottom, Uncovered uncovered)
     for (QWidget* window : Windows()) {
         if (window != bottom && window->isVisible()) {
             window->raise();
+            RaiseAsPager(*window);
         }
+    }
+}
+
+void TWindowStack::WatchComingBack(std::function<QWidget*()> main)
+{
+    main_ = std::move(main);
+    // Back from another program (taskbar, window cycling), the window manager raises the one
+    // window it was asked for; the others follow when it tells us which.
+    focusWatch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                                   [this](Qt::ApplicationState state) {
+                                       if (state != Qt::ApplicationActive) {
+                                           comingBack_ = true;
+                                       }
+                                   });
+    // A window manager that ends "show desktop" by bringing back one window of ours minimises
+    // the others (openbox): once it is done, they come back with it.
+    OnShowDesktopEnded([this] {
+        QWidget* const main = main_();
+        if (main == nullptr) {
+            return;
+        }
+        QTimer::singleShot(kSettleMs, main, [this] {
+            for (const QWidget* window : Windows()) {
+                if (window->isVisible() && !window->isMinimized()) {
+                    ComeBackWhole(true);
+                    return;
+                }
+            }
+        });
+    });
+}
+
+void TWindowStack::EndWatches()
+{
+    QObject::disconnect(focusWatch_);
+    if (main_) {
+        OnShowDesktopEnded({});
+    }
+    main_ = {};
+}
+
+void TWindowStack::Activated()
+{
+    QWidget* const main = main_ ? main_() : nullptr;
+    if (!std::exchange(comingBack_, false) || main == nullptr) {
+        return;
+    }
+    ComeBackWhole(false);
+    // Again once the window manager is done raising the one it chose (mutter raises it after
+    // telling us); the main window goes with its timers.
+    QTimer::singleShot(kSettleMs, main, [this] { ComeBackWhole(false); });
+}
+
+void TWindowStack::Shown()
+{
+    comingBack_ = false;
+}
+
+void TWindowStack::ComeBackWhole(bool unminimise)
+{
+    // The window the desktop brought back stays on top; the main window stays at the bottom.
+    std::vector<QWidget*> order = Windows();
+    QWidget* const main = main_ ? main_() : nullptr;
+    QWidget* const active = QApplication::activeWindow();
+    if (active != nullptr && active != main &&
+        std::find(order.begin(), order.end(), active) != order.end()) {
+        std::erase(order, active);
+        order.push_back(active);
+    }
+    for (QWidget* window : order) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        if (window->isMinimized()) {
+            if (!unminimise) {
+                continue; // minimised by itself: it stays so
+            }
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
+        window->raise();
+        RaiseAsPager(*window);
     }
 }
 

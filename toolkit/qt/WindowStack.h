@@ -3,6 +3,7 @@
 // itself when it is shown or activated; one that hides or moves away hands what it covered to
 // the windows below it that can paint it again.
 
+#include <QMetaObject>
 #include <QRegion>
 #include <functional>
 #include <vector>
@@ -26,6 +27,20 @@ public:
     // what still lies above each of them.
     void Uncover(QWidget* window, const QRegion& vacated) const;
 
+    // Watches the desktop bringing the program back; `main` gives the main window (none yet:
+    // nothing to bring). Ends with EndWatches, before Qt goes.
+    void WatchComingBack(std::function<QWidget*()> main);
+    void EndWatches();
+    // One of our windows was activated: when another program had the focus before, all of ours
+    // come back with it.
+    void Activated();
+    // The program brought itself forward by showing a window: the stacking is its own.
+    void Shown();
+    // The desktop brought one of our windows back (from behind another program, or out of the
+    // taskbar after all were minimised): every window of ours that is open comes back with it,
+    // above other programs, in its order.
+    void ComeBackWhole(bool unminimise);
+
     // The window a dialog opened now belongs to: the active one of ours, else the topmost shown.
     QWidget* ActiveWindow() const;
     std::vector<QWidget*> Windows() const;
@@ -37,4 +52,7 @@ private:
         Uncovered uncovered;
     };
     std::vector<TEntry> entries_;
+    std::function<QWidget*()> main_;
+    bool comingBack_ = false;
+    QMetaObject::Connection focusWatch_;
 };
