@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -210,6 +211,8 @@ TShiftState ToShift(const QMouseEvent& event)
 
 // Long enough for a compositor on a loaded machine to finish the frame it was drawing.
 constexpr int kReshowDelayMs = 150;
+// How long after a restacking of our windows the compositor may still be drawing it.
+constexpr std::chrono::milliseconds kRestackSettle{1000};
 
 // A title and a close box only; the size is fixed.
 constexpr Qt::WindowFlags kFrameHints =
@@ -368,8 +371,13 @@ void TFormWindow::ShowOnScreen(const QRegion& onScreen)
     update(onScreen);
     // A compositor drops damage that lands inside damage it has yet to clear: mutter clears a
     // window's damage, all of it, as it starts a frame, and hears of new damage only where the
-    // damage grows. So a board drawn just after another change of the window may never reach
-    // the screen; shown once more when that frame is long done, it always does.
+    // damage grows. So a board drawn just after our windows were restacked (the player shown,
+    // a game window raised by the click that chose its picture) may never reach the screen;
+    // shown once more when that frame is long done, it always does. In steady play (a tick, a
+    // drag) nothing is restacked, and nothing is shown twice.
+    if (!Windows().RestackedWithin(kRestackSettle)) {
+        return;
+    }
     reshow_ += onScreen;
     if (!reshowPosted_) {
         reshowPosted_ = true;

@@ -235,7 +235,7 @@ TEST_F(ShellTest, WindowsHaveTheirCaptionsSizesColoursCursorsAndToolFrames)
         const std::string caption = c.form->Caption();
         EXPECT_EQ(caption, std::string(c.leadingSpaces, ' ') + c.text);
         // The desktop reads the words alone, so that a taskbar entry shows them.
-        EXPECT_EQ(c.form->windowTitle(), QString::fromStdString(c.text).trimmed());
+        EXPECT_EQ(Widget(c.form)->windowTitle(), QString::fromStdString(c.text).trimmed());
         EXPECT_EQ(Letters(caption), c.length) << c.text;
         EXPECT_EQ(c.form->ClientWidth(), c.width);
         EXPECT_EQ(c.form->ClientHeight(), c.height);

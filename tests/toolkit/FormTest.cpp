@@ -422,13 +422,14 @@ TEST_F(FormTest, AWindowManagerFramingAFormShownOverAnotherUncoversNothing)
     ProbeForm above;
     ShowOverTheForm(above);
     Settle();
-    above.move(above.pos() + QPoint(0, 1));
+    QWidget* const window = Widget(above);
+    window->move(window->pos() + QPoint(0, 1));
     Settle();
     const int before = form.paints;
     // Framed, the client moves down inside a frame that stands where the form was put: what
     // the form reports as it is reparented and placed.
-    QMoveEvent framed(above.pos(), above.pos() - QPoint(1, 20));
-    QCoreApplication::sendEvent(&above, &framed);
+    QMoveEvent framed(window->pos(), window->pos() - QPoint(1, 20));
+    QCoreApplication::sendEvent(window, &framed);
     Settle();
     EXPECT_EQ(form.paints, before);
     EXPECT_EQ(form.Canvas->Pixels(25, 25), clBlue);

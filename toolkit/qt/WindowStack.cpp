@@ -17,12 +17,14 @@ constexpr int kSettleMs = 300;
 
 void TWindowStack::Raise(QWidget* window, Uncovered uncovered)
 {
+    restacked_ = std::chrono::steady_clock::now();
     Remove(window);
     entries_.push_back({window, std::move(uncovered)});
 }
 
 void TWindowStack::RaiseAllAbove(QWidget* bottom, Uncovered uncovered)
 {
+    restacked_ = std::chrono::steady_clock::now();
     Remove(bottom);
     entries_.insert(entries_.begin(), {bottom, std::move(uncovered)});
     for (QWidget* window : Windows()) {
@@ -88,8 +90,14 @@ void TWindowStack::Shown()
     comingBack_ = false;
 }
 
+bool TWindowStack::RestackedWithin(std::chrono::milliseconds span) const
+{
+    return std::chrono::steady_clock::now() - restacked_ < span;
+}
+
 void TWindowStack::ComeBackWhole(bool unminimise)
 {
+    restacked_ = std::chrono::steady_clock::now();
     // The window the desktop brought back stays on top; the main window stays at the bottom.
     std::vector<QWidget*> order = Windows();
     QWidget* const main = main_ ? main_() : nullptr;

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QRegion>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // above other programs, in its order.
     void ComeBackWhole(bool unminimise);
 
+    // Whether one of our windows was raised within the last `span`: the window manager and the
+    // compositor may still be busy with it.
+    bool RestackedWithin(std::chrono::milliseconds span) const;
+
     // The window a dialog opened now belongs to: the active one of ours, else the topmost shown.
     QWidget* ActiveWindow() const;
     std::vector<QWidget*> Windows() const;
@@ -54,5 +59,6 @@ private:
     std::vector<TEntry> entries_;
     std::function<QWidget*()> main_;
     bool comingBack_ = false;
+    std::chrono::steady_clock::time_point restacked_;
     QMetaObject::Connection focusWatch_;
 };
