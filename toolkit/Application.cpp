@@ -18,6 +18,8 @@ TApplication* Application = nullptr;
 namespace {
 // Time for a window manager to carry out what it does at once to several windows.
 constexpr int kSettleMs = 300;
+// And for one that is slow to it, on a loaded machine.
+constexpr int kLateSettleMs = 1200;
 } // namespace
 
 double InterfaceScale()
@@ -168,7 +170,9 @@ void TApplication::Activated()
     ComeBackWhole(false);
     // Again once the window manager is done raising the one it chose (mutter raises it after
     // telling us); the main form goes with its timers.
-    QTimer::singleShot(kSettleMs, MainForm(), [this] { ComeBackWhole(false); });
+    for (const int after : {kSettleMs, kLateSettleMs}) {
+        QTimer::singleShot(after, MainForm(), [this] { ComeBackWhole(false); });
+    }
 }
 
 void TApplication::Shown()
