@@ -10,8 +10,9 @@
 # Under mutter and openbox it also checks that the music player shown over the tangram keeps its
 # pieces, that a puzzle picture chosen after it reaches the screen, and that the program comes
 # back whole after "show desktop" and from behind another program.
-# Arguments: the install prefix, the window manager (openbox, xfwm4, kwin, mutter), the screen
-# (WxH), the shots folder. QT_SCALE_FACTOR, when set, scales the program.
+# Arguments: the install prefix, the window manager (openbox, xfwm4, kwin, mutter; fluxbox and
+# icewm, with their own taskbars, run by hand only: they fail checks yet), the screen (WxH), the
+# shots folder. QT_SCALE_FACTOR, when set, scales the program.
 set -euo pipefail
 
 # The window managers and panels talk over a session bus of their own, and everything the
@@ -117,6 +118,10 @@ start_desktop() {
         ;;
     kwin) KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
+    fluxbox | icewm) # with their own taskbars
+        "$WM" >"$WORK/wm.log" 2>&1 &
+        panel=
+        ;;
     *)
         echo "unknown window manager $WM"
         exit 2
@@ -129,8 +134,10 @@ start_desktop() {
         exit 1
     fi
     if [ "$panel" == xfce4-panel ] && [ "$SCREEN" != 1366x768 ]; then write_xfce_panel; fi
-    "$panel" >"$WORK/panel.log" 2>&1 &
-    DESKTOP_PIDS+=($!)
+    if [ -n "$panel" ]; then
+        "$panel" >"$WORK/panel.log" 2>&1 &
+        DESKTOP_PIDS+=($!)
+    fi
     local height
     height=$(screen_height)
     # Until the panel's strut is counted the work area may not be there at all.

@@ -12,6 +12,8 @@ namespace {
 
 // Time for a window manager to carry out what it does at once to several windows.
 constexpr int kSettleMs = 300;
+// And for one that is slow to it, on a loaded machine.
+constexpr int kLateSettleMs = 1200;
 
 } // namespace
 
@@ -82,7 +84,9 @@ void TWindowStack::Activated()
     ComeBackWhole(false);
     // Again once the window manager is done raising the one it chose (mutter raises it after
     // telling us); the main window goes with its timers.
-    QTimer::singleShot(kSettleMs, main, [this] { ComeBackWhole(false); });
+    for (const int after : {kSettleMs, kLateSettleMs}) {
+        QTimer::singleShot(after, main, [this] { ComeBackWhole(false); });
+    }
 }
 
 void TWindowStack::Shown()
