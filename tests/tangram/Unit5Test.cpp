@@ -495,6 +495,7 @@ TEST_F(TangramTest, EverySilhouetteStandsBesideItsOwnDotAtOneScaleAsOneSolidShap
     const QImage& picture = Picture(Form5->Image1);
     ASSERT_EQ(picture.size(), QSize(SilhouettesSize.Width, SilhouettesSize.Height));
     std::vector<Region> figures;
+    figures.reserve(SilhouetteColours.size());
     for (const TColor colour : SilhouetteColours) {
         figures.push_back(PixelsOf(picture, Rgb(colour)));
     }
