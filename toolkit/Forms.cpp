@@ -435,6 +435,8 @@ void TFormWindow::ShowForm()
 {
     const bool wasHidden = !isVisible();
     if (!shownBefore_) {
+        // The controls' widgets and fonts, made now, are shown with the window.
+        TQt::FirstShowing(form_);
         PlaceAtFirstShowing();
         shownBefore_ = true;
     }
