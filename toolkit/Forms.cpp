@@ -25,9 +25,11 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 TApplication* Application = nullptr;
 
@@ -36,11 +38,26 @@ struct TApplication::TPlatform
 {
     explicit TPlatform(const std::string& name) : name_(name), argv_{name_.data(), nullptr}
     {
+        // Fontconfig reads its configuration (some hundred files) at the first font; that
+        // takes longer than the rest of start-up, so it reads it while Qt connects to the
+        // display and the forms are made, and the title's texts find it ready.
+        fontconfig_ = std::thread([] { FcInit(); });
         PreferPlatform();
         qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     }
+    ~TPlatform() { FontsReady(); }
+    TPlatform(const TPlatform&) = delete;
+    TPlatform& operator=(const TPlatform&) = delete;
+
+    void FontsReady()
+    {
+        if (fontconfig_.joinable()) {
+            fontconfig_.join();
+        }
+    }
 
 private:
+    std::thread fontconfig_;
     std::string name_;
     int argc_ = 1;
     std::array<char*, 2> argv_;
@@ -127,6 +144,9 @@ void TApplication::Run()
 {
     if (terminated_ || MainForm() == nullptr) {
         return;
+    }
+    if (platform_) {
+        platform_->FontsReady();
     }
     Dispatch([this] { MainForm()->Show(); });
     running_ = true;
