@@ -6,6 +6,7 @@
 #include "StdCtrls.h"
 #include "qt/Access.h"
 #include "qt/Desktop.h"
+#include "qt/FontThread.h"
 #include "qt/FormWindow.h"
 #include "qt/MessageBox.h"
 #include "qt/Pictures.h"
@@ -25,11 +26,9 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
-#include <fontconfig/fontconfig.h>
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 TApplication* Application = nullptr;
 
@@ -38,26 +37,21 @@ struct TApplication::TPlatform
 {
     explicit TPlatform(const std::string& name) : name_(name), argv_{name_.data(), nullptr}
     {
-        // Fontconfig reads its configuration (some hundred files) at the first font; that
-        // takes longer than the rest of start-up, so it reads it while Qt connects to the
-        // display and the forms are made, and the title's texts find it ready.
-        fontconfig_ = std::thread([] { FcInit(); });
         PreferPlatform();
         qt_ = std::make_unique<QApplication>(argc_, argv_.data());
+        fonts_->PlatformReady();
     }
-    ~TPlatform() { FontsReady(); }
+    ~TPlatform()
+    {
+        // Before Qt's application: the thread may be measuring.
+        fonts_.reset();
+    }
     TPlatform(const TPlatform&) = delete;
     TPlatform& operator=(const TPlatform&) = delete;
 
-    void FontsReady()
-    {
-        if (fontconfig_.joinable()) {
-            fontconfig_.join();
-        }
-    }
-
 private:
-    std::thread fontconfig_;
+    // First, so that fontconfig starts while Qt does.
+    std::unique_ptr<TFontThread> fonts_ = std::make_unique<TFontThread>();
     std::string name_;
     int argc_ = 1;
     std::array<char*, 2> argv_;
@@ -144,9 +138,6 @@ void TApplication::Run()
 {
     if (terminated_ || MainForm() == nullptr) {
         return;
-    }
-    if (platform_) {
-        platform_->FontsReady();
     }
     Dispatch([this] { MainForm()->Show(); });
     running_ = true;
