@@ -35,8 +35,10 @@ long long MonotonicNanoseconds()
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown)
-    : QObject(window), window_(window), ready_(std::move(ready)), shown_(std::move(shown))
+FirstPaintProbe::FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown,
+                                 Then then)
+    : QObject(window), window_(window), ready_(std::move(ready)), shown_(std::move(shown)),
+      then_(std::move(then))
 {
     window_->installEventFilter(this);
 }
@@ -47,7 +49,14 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
         ready_(static_cast<const QPaintEvent&>(*event))) {
         done_ = true;
         // After the paint has been handled and flushed to the screen.
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (then_) {
+                if (shown_ && !shown_()) {
+                    std::_Exit(1);
+                }
+                then_();
+                return;
+            }
             std::printf("%lld %ld\n", MonotonicNanoseconds(), ResidentKilobytes());
             std::fflush(stdout);
             // The mappings at that moment, to see where the memory goes (heap, pictures, ...).

@@ -9,11 +9,13 @@
 // Watches a window's paints; the first one for which `ready` holds ends the process after
 // printing the monotonic clock (nanoseconds) and the resident memory (kilobytes). Then
 // `shown`, when given, confirms what the window showed: the process fails if it does not hold.
+// With `then`, the process goes on instead (after the check), and `then` runs.
 class FirstPaintProbe : public QObject
 {
 public:
     using Check = std::function<bool(const QPaintEvent&)>;
-    FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown = {});
+    using Then = std::function<void()>;
+    FirstPaintProbe(QWidget* window, Check ready, std::function<bool()> shown = {}, Then then = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,5 +24,6 @@ private:
     QWidget* window_;
     Check ready_;
     std::function<bool()> shown_;
+    Then then_;
     bool done_ = false;
 };

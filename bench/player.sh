@@ -3,7 +3,8 @@
 # null sink: the program itself (its player window, on a private Xvfb), `mpg123 -q -o pulse`
 # and `paplay` of the decoded WAV, and what decoding alone costs (libmpg123): the player's CPU
 # time, its wake-ups per second (the voluntary context switches of all its threads), the sound
-# server's CPU time, with the ratios the goals are set in:
+# server's CPU time, with the ratios the goals are set in; first with nothing else on the sink,
+# then with a reader holding the sink's monitor at 50 ms latency, as a level meter does:
 #   bash bench/player.sh [BUILD_DIR] [SECONDS]          (60 s of playing each unless told)
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -15,10 +16,13 @@ cmake --build "$BUILD" --target karunia player_bench demo_tunes >/dev/null
 WORK=$(mktemp -d)
 source "$ROOT/scripts/xvfb.sh"
 source "$ROOT/scripts/pulseaudio.sh"
+source "$ROOT/bench/measure.sh"
 READER_PID=
+METER_PID=
 PLAYER_PID=
 cleanup() {
     [ -n "$PLAYER_PID" ] && kill "$PLAYER_PID" 2>/dev/null || true
+    [ -n "$METER_PID" ] && kill "$METER_PID" 2>/dev/null || true
     [ -n "$READER_PID" ] && kill "$READER_PID" 2>/dev/null || true
     stop_private_pulseaudio
     stop_private_xvfb
@@ -40,23 +44,6 @@ start_private_pulseaudio "$WORK"
 parec -d test.monitor --raw >/dev/null 2>&1 &
 READER_PID=$!
 
-# CPU nanoseconds of all the threads of a process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
-# Each thread's voluntary context switches, one "thread count" a line: each is a wake-up.
-switches() {
-    local task
-    for task in /proc/"$1"/task/*; do
-        awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ {print t, $2}' "$task/status" \
-            2>/dev/null || true
-    done
-}
-# The wake-ups between two lists of switches; a thread that came meanwhile counts from 0, one
-# that ended counts no more.
-wakeups_between() { # before, after
-    awk 'NR == FNR {before[$1] = $2; next} {s += $2 - ($1 in before ? before[$1] : 0)}
-        END {print s + 0}' <(echo "$1") <(echo "$2")
-}
-
 # Measures the running PLAYER_PID over PLAY_SECONDS: sets CPU, WAKEUPS and SERVER.
 measure() {
     local cpu0 sw0 server0
@@ -76,54 +63,55 @@ measure() {
     PLAYER_PID=
 }
 
-wait_for_window() { # name pattern
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "no window $1" >&2
-    return 1
+# Each player in turn, for one state of the sink: sets ours, mpg and pa.
+play_each() {
+    # The program: its player window plays the folder's one tune.
+    (cd "$WORK/folder" && exec "$BUILD/app/karunia") >"$WORK/karunia.log" 2>&1 &
+    PLAYER_PID=$!
+    wait_for_window 'К А Р У Н И Я'
+    click 123 661 # the title's music picture
+    wait_for_window '^mp3$'
+    click 60 565 # the list's first item
+    measure
+    ours=("$CPU" "$WAKEUPS" "$SERVER")
+
+    mpg123 -q -o pulse "$TUNE" >/dev/null 2>&1 &
+    PLAYER_PID=$!
+    measure
+    mpg=("$CPU" "$WAKEUPS" "$SERVER")
+
+    paplay "$WORK/tune.wav" >/dev/null 2>&1 &
+    PLAYER_PID=$!
+    measure
+    pa=("$CPU" "$WAKEUPS" "$SERVER")
 }
-click() { # screen x, y
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.2
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+report() { # title, the goal of the CPU ratio
+    echo "$1 ($PLAY_SECONDS s measured each), per 60 s of playing:"
+    printf '%-30s %14s %14s %22s\n' "" "CPU (s)" "wake-ups / s" "sound-server CPU (s)"
+    printf '%-30s %14s %14s %22s\n' "karunia (the player window)" "${ours[@]}"
+    printf '%-30s %14s %14s %22s\n' "mpg123 -q -o pulse" "${mpg[@]}"
+    printf '%-30s %14s %14s %22s\n' "paplay of the decoded WAV" "${pa[@]}"
+    printf '%-30s %14s %14s %22s\n' "decoding alone (libmpg123)" "$decode" "-" "-"
+    echo
+    echo "karunia / mpg123 CPU:          $(ratio "${ours[0]}" "${mpg[0]}")   (goal: at most $2)"
+    echo "decoding alone / mpg123 CPU:   $(ratio "$decode" "${mpg[0]}")"
+    echo "karunia wake-ups per second:   ${ours[1]}   (goal: at most 2)"
+    echo "sound server, karunia / paplay: $(ratio "${ours[2]}" "${pa[2]}")   (goal: at most 2)"
 }
-
-# The program: its player window plays the folder's one tune.
-(cd "$WORK/folder" && exec "$BUILD/app/karunia") >"$WORK/karunia.log" 2>&1 &
-PLAYER_PID=$!
-wait_for_window 'К А Р У Н И Я'
-click 123 661 # the title's music picture
-wait_for_window '^mp3$'
-click 60 565 # the list's first item
-measure
-ours=("$CPU" "$WAKEUPS" "$SERVER")
-
-mpg123 -q -o pulse "$TUNE" >/dev/null 2>&1 &
-PLAYER_PID=$!
-measure
-mpg=("$CPU" "$WAKEUPS" "$SERVER")
-
-paplay "$WORK/tune.wav" >/dev/null 2>&1 &
-PLAYER_PID=$!
-measure
-pa=("$CPU" "$WAKEUPS" "$SERVER")
 
 # Decoding the same minute alone, the least of three.
 decode=$("$BUILD/bench/player_bench" decode "$TUNE")
 decode=$(awk -v d="$decode" -v t="$(sox --i -D "$TUNE")" 'BEGIN { printf "%.3f", d * 60 / t }')
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-echo "Per 60 s of playing, on one private PulseAudio null sink ($PLAY_SECONDS s measured each):"
-printf '%-30s %14s %14s %22s\n' "" "CPU (s)" "wake-ups / s" "sound-server CPU (s)"
-printf '%-30s %14s %14s %22s\n' "karunia (the player window)" "${ours[@]}"
-printf '%-30s %14s %14s %22s\n' "mpg123 -q -o pulse" "${mpg[@]}"
-printf '%-30s %14s %14s %22s\n' "paplay of the decoded WAV" "${pa[@]}"
-printf '%-30s %14s %14s %22s\n' "decoding alone (libmpg123)" "$decode" "-" "-"
+play_each
+report "Nothing else on one private PulseAudio null sink" 0.25
 echo
-echo "karunia / mpg123 CPU:          $(ratio "${ours[0]}" "${mpg[0]}")   (goal: at most 0.3)"
-echo "decoding alone / mpg123 CPU:   $(ratio "$decode" "${mpg[0]}")"
-echo "karunia wake-ups per second:   ${ours[1]}   (goal: at most 5)"
-echo "sound server, karunia / paplay: $(ratio "${ours[2]}" "${pa[2]}")   (goal: at most 2)"
+
+# A level meter's way of reading: the monitor held at 50 ms, so the sink runs at 50 ms.
+parec --latency-msec=50 -d test.monitor --raw >/dev/null 2>&1 &
+METER_PID=$!
+sleep 1
+play_each
+report "A reader holding the sink's monitor at 50 ms (parec --latency-msec=50)" 0.3

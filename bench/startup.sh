@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Prints the start-up figures of the program beside those of a bare Qt window, both in the demo
-# folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's:
+# folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's,
+# then each other window's first showing (from the call that shows it to its first paint
+# handled) beside a bare Qt window's of the same size and place, shown next in the same run:
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
 # Runs on the current display, or on a private Xvfb when there is none. A probe run by hand with
 # KARUNIA_PROBE_SMAPS=FILE also copies its /proc/self/smaps to FILE at that moment.
@@ -43,3 +45,23 @@ PROBE="$BUILD/bench/karunia_probe"
 echo
 "$BUILD/bench/startup_bench" "$RUNS" "karunia, 20 000 MP3 files" "$WORK/large" "$PROBE" \
     "karunia, demo folder" "$BUILD/demo" "$PROBE"
+
+echo
+# Each window is shown for the first time once a run: one run of the probe gives one figure each.
+for _ in $(seq "$RUNS"); do
+    (cd "$BUILD/demo" && "$PROBE" windows) || { echo "startup: the windows' probe failed" >&2; exit 1; }
+done | awk -v runs="$RUNS" '
+    function median(list, n,    i, j, t, v) {
+        n = split(list, v, " ")
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+        return v[int((n + 1) / 2)]
+    }
+    !($1 in ours) { order[++count] = $1 }
+    { ours[$1] = ours[$1] " " $2; bare[$1] = bare[$1] " " $3 }
+    END {
+        printf "first showing, median of %2d runs   window    bare window   ratio\n", runs
+        for (i = 1; i <= count; i++) {
+            w = order[i]; a = median(ours[w]); b = median(bare[w])
+            printf "%-34s %6.1f ms   %6.1f ms   %5.2f x\n", w, a, b, a / b
+        }
+    }'

@@ -11,9 +11,25 @@ namespace {
 // executables and archives for layer I streams; a few frames in a row must be layer III.
 constexpr int kFramesChecked = 3;
 
+// A second or so of a usual file a read.
+constexpr std::size_t kFileBufferBytes = 32 * 1024;
+
 [[noreturn]] void Fail(const std::string& message)
 {
     throw EMCIDeviceError(message);
+}
+
+mpg123_ssize_t ReadFile(void* file, void* buffer, size_t bytes)
+{
+    auto* stream = static_cast<std::FILE*>(file);
+    const size_t got = std::fread(buffer, 1, bytes, stream);
+    return got == 0 && std::ferror(stream) != 0 ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t SeekFile(void* file, off_t offset, int whence)
+{
+    auto* stream = static_cast<std::FILE*>(file);
+    return ::fseeko(stream, offset, whence) == 0 ? ::ftello(stream) : -1;
 }
 
 } // namespace
@@ -58,8 +74,11 @@ void TMp3Stream::Check(const std::string& path)
     const std::string notPlayable = "The specified file cannot be played: " + path;
     api_->Param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
     api_->FormatNone(handle_);
-    if (api_->Format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
-        api_->Open(handle_, path.c_str()) != MPG123_OK) {
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    if (file_ == nullptr || std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBufferBytes) != 0 ||
+        api_->Format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+        api_->ReplaceReaderHandle(handle_, &ReadFile, &SeekFile, nullptr) != MPG123_OK ||
+        api_->OpenHandle(handle_, file_.get()) != MPG123_OK) {
         Fail(notPlayable);
     }
     long rate = 0;

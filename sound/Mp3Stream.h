@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 struct mpg123_handle_struct;
@@ -30,8 +32,16 @@ public:
     std::int64_t Position() const { return position_; }
 
 private:
+    struct TCloseFile
+    {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
     void Check(const std::string& path);
     const TMpg123Api* api_ = nullptr;
+    // Read through a buffer of our own: libmpg123 alone reads each frame's header and body
+    // with a call into the kernel each, some 80 a second.
+    std::unique_ptr<std::FILE, TCloseFile> file_;
     mpg123_handle_struct* handle_ = nullptr;
     bool atEnd_ = false;
     std::int64_t position_ = 0;

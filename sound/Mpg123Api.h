@@ -10,7 +10,8 @@ struct TMpg123Api
     decltype(&mpg123_param) Param;
     decltype(&mpg123_format_none) FormatNone;
     decltype(&mpg123_format) Format;
-    decltype(&mpg123_open) Open;
+    decltype(&mpg123_replace_reader_handle) ReplaceReaderHandle;
+    decltype(&mpg123_open_handle) OpenHandle;
     decltype(&mpg123_close) Close;
     decltype(&mpg123_getformat) GetFormat;
     decltype(&mpg123_decode_frame) DecodeFrame;

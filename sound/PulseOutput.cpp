@@ -2,12 +2,14 @@
 
 #include "MMSystem.h"
 #include "PulseApi.h"
+#include "SoundHistory.h"
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <span>
 #include <sys/time.h>
 #include <utility>
 #include <vector>
@@ -21,15 +23,24 @@ constexpr std::uint32_t FramesOf(int milliseconds)
 {
     return static_cast<std::uint32_t>(kSampleRate * milliseconds / 1000);
 }
-// Two seconds in the server, as much as a sink holds ahead of what it plays (a null sink or a
-// timer-scheduled ALSA sink): with less, the sink runs the stream dry and rewinds at each
-// write, and the server works twice as hard. The server asks for more about once a second.
-constexpr std::uint32_t kServerBufferFrames = FramesOf(2000);
+// The server's buffer and the size of its requests for more, both ours: left to the server,
+// the request follows the sink's latency, and a client holding the sink at 50 ms (a level
+// meter on its monitor) has us woken 20 times a second. Each request costs the thread about
+// two wake-ups and a share of CPU of its own (a second at a time measured a third more CPU
+// than two), so the requests are large: two seconds. The server leaves the sink what the
+// buffer holds beyond two requests, two seconds more, as much as a null sink or a
+// timer-scheduled ALSA sink holds ahead; with less, the sink runs the stream dry and rewinds.
+constexpr std::uint32_t kRequestFrames = FramesOf(2000);
+constexpr std::uint32_t kServerBufferFrames = 3 * kRequestFrames;
+// Written a second at a time from one buffer, decoded into it a piece at a time, so that the
+// window's calls into the player, which wait for the pump, never wait long for the decoding.
+constexpr std::size_t kWriteFrames = FramesOf(1000);
+constexpr std::size_t kPullFrames = FramesOf(100);
 // A server that has not taken a new stream by then is taken for gone.
 constexpr auto kAnswerTimeout = std::chrono::seconds(2);
 // Sound kept unscaled to rescale at a change of volume: the server's buffer and the sink's
 // own, which may hold two seconds more.
-constexpr std::int64_t kHistoryFrames = FramesOf(5000);
+constexpr std::size_t kHistoryFrames = kServerBufferFrames + FramesOf(2000);
 // What the sink plays before a rewrite can reach it.
 constexpr std::int64_t kRewriteMarginFrames = FramesOf(40);
 
@@ -157,19 +168,17 @@ private:
             HandOver();
             return;
         }
-        history_.clear();
-        historyStart_ = 0;
-        written_ = 0;
+        history_.Clear();
         draining_ = false;
         timingAsked_ = false;
         api_.StreamSetStateCallback(stream_, &TWorker::StreamState, this);
         api_.StreamSetWriteCallback(stream_, &TWorker::Writable, this);
         pa_buffer_attr attr{};
-        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.maxlength = static_cast<std::uint32_t>(-1); // room for a rewrite at any time
         attr.tlength = kServerBufferFrames * kFrameBytes;
-        attr.prebuf = static_cast<std::uint32_t>(-1);
-        attr.minreq = static_cast<std::uint32_t>(-1); // the server's own choice
-        attr.fragsize = static_cast<std::uint32_t>(-1);
+        attr.prebuf = kRequestFrames * kFrameBytes; // reached within the first request
+        attr.minreq = kRequestFrames * kFrameBytes;
+        attr.fragsize = static_cast<std::uint32_t>(-1); // for recording only
         if (api_.StreamConnectPlayback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
                                        nullptr) < 0) {
             DropStream();
@@ -213,36 +222,39 @@ private:
 
     void Fill(std::size_t bytes)
     {
-        if (draining_) {
-            return;
-        }
-        const std::size_t frames = bytes / kFrameBytes;
-        std::vector<std::int16_t> samples(frames * kChannels);
-        const std::size_t got = pump_->PullUnscaled(ticket_, samples.data(), frames);
-        if (got > 0) {
-            samples.resize(got * kChannels);
-            Remember(samples);
-            ScaleFrames(samples.data(), got, SplitVolume(WaveOutVolume()));
-            api_.StreamWrite(stream_, samples.data(), got * kFrameBytes, nullptr, 0,
-                             PA_SEEK_RELATIVE);
-            written_ += static_cast<std::int64_t>(got);
-        }
-        if (got < frames) {
-            // The end of the tune: what the server holds plays out, then the stream goes.
-            draining_ = true;
-            Forget(api_.StreamDrain(stream_, &TWorker::Drained, this));
+        for (std::size_t left = bytes / kFrameBytes; left > 0 && !draining_;) {
+            const std::size_t frames = std::min(left, kWriteFrames);
+            const std::size_t got = Pull(frames);
+            if (got > 0) {
+                const std::span<std::int16_t> samples(pulled_.data(), got * kChannels);
+                history_.Append(samples);
+                ScaleFrames(samples.data(), got, SplitVolume(WaveOutVolume()));
+                api_.StreamWrite(stream_, samples.data(), got * kFrameBytes, nullptr, 0,
+                                 PA_SEEK_RELATIVE);
+            }
+            if (got < frames) {
+                // The end of the tune: what the server holds plays out, then the stream goes.
+                draining_ = true;
+                Forget(api_.StreamDrain(stream_, &TWorker::Drained, this));
+            }
+            left -= frames;
         }
     }
 
-    void Remember(const std::vector<std::int16_t>& samples)
+    // Up to `frames` (at most kWriteFrames) of the tune into pulled_, a piece at a time.
+    std::size_t Pull(std::size_t frames)
     {
-        history_.insert(history_.end(), samples.begin(), samples.end());
-        const auto kept = static_cast<std::int64_t>(history_.size() / kChannels);
-        if (kept > 2 * kHistoryFrames) {
-            const std::int64_t dropped = kept - kHistoryFrames;
-            history_.erase(history_.begin(), history_.begin() + dropped * kChannels);
-            historyStart_ += dropped;
+        std::size_t got = 0;
+        while (got < frames) {
+            const std::size_t piece = std::min(kPullFrames, frames - got);
+            const std::size_t read =
+                pump_->PullUnscaled(ticket_, pulled_.data() + got * kChannels, piece);
+            got += read;
+            if (read < piece) {
+                break;
+            }
         }
+        return got;
     }
 
     // Writes again, at the new volume, what the server and the sink hold and have not played.
@@ -260,15 +272,18 @@ private:
         const std::int64_t inSink = static_cast<std::int64_t>(timing->sink_usec);
         const std::int64_t heard =
             timing->read_index / kFrameBytes - (inSink - since) * kSampleRate / 1'000'000;
-        const std::int64_t from = std::max(heard + kRewriteMarginFrames, historyStart_);
-        if (from >= written_) {
-            return;
+        const TChannelVolume volume = SplitVolume(WaveOutVolume());
+        for (std::int64_t from = std::max(heard + kRewriteMarginFrames, history_.Start());
+             from < history_.End();) {
+            const auto frames = static_cast<std::size_t>(
+                std::min<std::int64_t>(history_.End() - from, kWriteFrames));
+            const std::span<std::int16_t> samples(pulled_.data(), frames * kChannels);
+            history_.CopyOut(from, samples);
+            ScaleFrames(samples.data(), frames, volume);
+            api_.StreamWrite(stream_, samples.data(), frames * kFrameBytes, nullptr,
+                             from * kFrameBytes, PA_SEEK_ABSOLUTE);
+            from += static_cast<std::int64_t>(frames);
         }
-        std::vector<std::int16_t> samples(history_.begin() + (from - historyStart_) * kChannels,
-                                          history_.end());
-        ScaleFrames(samples.data(), samples.size() / kChannels, SplitVolume(WaveOutVolume()));
-        api_.StreamWrite(stream_, samples.data(), samples.size() * sizeof(std::int16_t), nullptr,
-                         from * kFrameBytes, PA_SEEK_ABSOLUTE);
     }
 
     static void ContextState(pa_context* context, void* self)
@@ -354,9 +369,8 @@ private:
     std::uint64_t ticket_ = 0;
     bool draining_ = false;
     bool timingAsked_ = false;
-    std::vector<std::int16_t> history_; // unscaled, from frame historyStart_ of the stream
-    std::int64_t historyStart_ = 0;
-    std::int64_t written_ = 0; // frames of the stream written so far
+    std::vector<std::int16_t> pulled_ = std::vector<std::int16_t>(kWriteFrames * kChannels);
+    TSoundHistory history_{kHistoryFrames};
 };
 
 TPulseOutput::TPulseOutput(std::shared_ptr<TSoundPump> pump, std::unique_ptr<TSoundOutput> fallback)

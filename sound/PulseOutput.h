@@ -1,7 +1,8 @@
 #pragma once
 // The output to the sound server: one stream of our own per tune, on the output's own thread,
-// written in large pieces into two seconds of the server's buffer, so the thread sleeps
-// between writes; a change of volume writes again what has not been played yet. A stop drops
+// asked for two seconds at a time into six seconds of the server's buffer, so the thread
+// sleeps two seconds between writes whatever the sink does; a change of volume writes again
+// what has not been played yet. A stop drops
 // the stream and the sound it holds at once.
 // What the server cannot take (no server, a refusal, a server gone mid-tune, no libpulse)
 // goes to the fallback output; the next start asks the server again.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <pthread.h>
-#include <vector>
 
 namespace {
 
 // Seldom: a wake-up of a thread costs more than decoding the sound it carries.
 constexpr auto kTick = std::chrono::seconds(1);
+// Decoded a piece at a time, so that the window's calls into the player, which wait for the
+// pump, never wait long.
+constexpr std::size_t kPullFrames = kSampleRate / 10;
 
 } // namespace
 
@@ -66,14 +68,14 @@ bool TSilentOutput::TakeDue(std::unique_lock<std::mutex>& lock)
     const std::int64_t due =
         std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * kSampleRate /
         1'000'000;
-    std::vector<std::int16_t> scratch(std::size_t{kSampleRate / 4} * kChannels);
+    pulled_.resize(kPullFrames * kChannels);
     const std::uint64_t ticket = ticket_;
     while (framesTaken_ < due) {
-        const auto want =
-            static_cast<std::size_t>(std::min<std::int64_t>(due - framesTaken_, kSampleRate / 4));
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(due - framesTaken_, std::int64_t{kPullFrames}));
         // The pump guards itself; a start or stop meanwhile must not wait for the decoding.
         lock.unlock();
-        const std::size_t got = pump_->Pull(ticket, scratch.data(), want);
+        const std::size_t got = pump_->Pull(ticket, pulled_.data(), want);
         lock.lock();
         if (ticket != ticket_) {
             return running_;

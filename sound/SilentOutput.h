@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class TSilentOutput : public TSoundOutput
 {
@@ -34,5 +35,6 @@ private:
     std::uint64_t ticket_ = 0;
     std::chrono::steady_clock::time_point since_;
     std::int64_t framesTaken_ = 0;
-    std::thread thread_; // started at the first tune
+    std::vector<std::int16_t> pulled_; // the same buffer for every pull, on the thread only
+    std::thread thread_;               // started at the first tune
 };

@@ -597,7 +597,10 @@ void TFormWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const double scale = scale_;
     if (scale == 1.0) {
+        // One rectangle clipped at a time: through the paint's whole region Qt would blend the
+        // copy in spans spread over its thread pool, waking a handful of threads each paint.
         for (const QRect& r : event->region()) {
+            painter.setClipRect(r);
             painter.drawImage(r, surface_, r);
         }
         return;

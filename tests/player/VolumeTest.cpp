@@ -58,6 +58,31 @@ TEST(WaveVolumeTest, FramesScaleLeftAndRightApart)
     EXPECT_EQ(more[1], 5000);
 }
 
+TEST(WaveVolumeTest, FramesScaleAsEachSampleDoesAtEveryValue)
+{
+    // Every sample value on both channels, and an odd frame count, so the last frames are
+    // scaled apart from the rest.
+    std::vector<std::int16_t> every;
+    for (int sample = -32768; sample <= 32767; ++sample) {
+        every.push_back(static_cast<std::int16_t>(sample));
+        every.push_back(static_cast<std::int16_t>(-1 - sample));
+    }
+    every.resize(every.size() - 6);
+    const std::uint16_t volumes[] = {0, 1, 2, 3, 19500, 21845, 32767, 32768, 65000, 65534, 0xFFFF};
+    for (const std::uint16_t left : volumes) {
+        for (const std::uint16_t right :
+             {std::uint16_t{0}, std::uint16_t{19500}, std::uint16_t{0xFFFF}}) {
+            std::vector<std::int16_t> scaled = every;
+            ScaleFrames(scaled.data(), scaled.size() / 2, {left, right});
+            int wrong = 0;
+            for (std::size_t i = 0; i < every.size(); ++i) {
+                wrong += scaled[i] != ScaleSample(every[i], i % 2 == 0 ? left : right);
+            }
+            EXPECT_EQ(wrong, 0) << "left " << left << ", right " << right;
+        }
+    }
+}
+
 TEST(WaveVolumeTest, OnlyTheWaveMapperAndTheOneDeviceTakeAVolume)
 {
     EXPECT_EQ(waveOutSetVolume(WAVE_MAPPER, 0x11112222u), MMSYSERR_NOERROR);
