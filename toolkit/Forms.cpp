@@ -24,6 +24,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -143,6 +144,15 @@ void TApplication::Run()
     running_ = true;
     QApplication::exec();
     running_ = false;
+}
+
+void TApplication::PrepareForms(std::size_t from)
+{
+    if (from >= forms_.size()) {
+        return;
+    }
+    TQt::FirstShowing(*forms_[from].form);
+    QTimer::singleShot(0, &TQt::Window(*MainForm()), [this, from] { PrepareForms(from + 1); });
 }
 
 void TApplication::Terminate()
@@ -583,6 +593,12 @@ bool TFormWindow::event(QEvent* event)
 
 void TFormWindow::paintEvent(QPaintEvent* event)
 {
+    if (!preparedForms_ && form_.application_.MainForm() == &form_) {
+        // Nothing of the hidden windows before the title's first paint; right after it, while
+        // nobody can have clicked yet, all of them.
+        preparedForms_ = true;
+        QTimer::singleShot(0, this, [this] { form_.application_.PrepareForms(0); });
+    }
     // Qt asks to paint: a repaint that is due runs first, so the screen never
     // shows a surface that is about to change (no flash of bare colour at the first showing).
     if (!invalid_.isEmpty()) {

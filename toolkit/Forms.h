@@ -91,8 +91,12 @@ public:
 
 private:
     friend class TForm;
+    friend class TFormWindow;
     friend struct TQt;
     struct TPlatform;
+    // After the main form's first paint: the hidden forms' widgets and fonts, one form per
+    // turn of the event loop, so that each window opens as fast as a plain one.
+    void PrepareForms(std::size_t from);
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     struct OwnedForm

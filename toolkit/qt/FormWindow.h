@@ -81,6 +81,7 @@ private:
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
+    bool preparedForms_ = false;
     TPosition position_{}; // poDesigned until the form sets it
     QPoint designedPlace_;
     TControl* pressedControl_ = nullptr;
