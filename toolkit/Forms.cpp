@@ -146,13 +146,11 @@ void TApplication::Run()
     running_ = false;
 }
 
-void TApplication::PrepareForms(std::size_t from)
+void TApplication::PrepareForms()
 {
-    if (from >= forms_.size()) {
-        return;
+    for (const OwnedForm& owned : forms_) {
+        TQt::FirstShowing(*owned.form);
     }
-    TQt::FirstShowing(*forms_[from].form);
-    QTimer::singleShot(0, &TQt::Window(*MainForm()), [this, from] { PrepareForms(from + 1); });
 }
 
 void TApplication::Terminate()
@@ -597,7 +595,7 @@ void TFormWindow::paintEvent(QPaintEvent* event)
         // Nothing of the hidden windows before the title's first paint; right after it, while
         // nobody can have clicked yet, all of them.
         preparedForms_ = true;
-        QTimer::singleShot(0, this, [this] { form_.application_.PrepareForms(0); });
+        QTimer::singleShot(0, this, [this] { form_.application_.PrepareForms(); });
     }
     // Qt asks to paint: a repaint that is due runs first, so the screen never
     // shows a surface that is about to change (no flash of bare colour at the first showing).
