@@ -53,11 +53,20 @@ void TSpeedButton::Paint(TPainter& painter)
 
 TBitBtn::TBitBtn(TWinControl& parent, int left, int top, int width, int height,
                  const std::string& glyph)
-    : button_(new TGlyphButton(&TQt::ChildWindow(parent)))
+    : parent_(parent), bounds_(Bounds(left, top, width, height)), glyph_(glyph)
 {
-    const double scale = TQt::Scale(parent);
-    PlaceControl(*button_, Bounds(left, top, width, height), scale);
-    const QImage picture = LoadPicture(QString::fromStdString(glyph), true);
+    TQt::AtFirstShowing(parent, [this] { Button(); });
+}
+
+TGlyphButton& TBitBtn::Button() const
+{
+    if (button_ != nullptr) {
+        return *button_;
+    }
+    button_ = new TGlyphButton(&TQt::ChildWindow(parent_));
+    const double scale = TQt::Scale(parent_);
+    PlaceControl(*button_, bounds_, scale);
+    const QImage picture = LoadPicture(QString::fromStdString(glyph_), true);
     button_->SetPicture(picture);
     if (!picture.isNull()) {
         button_->setIcon(QIcon(QPixmap::fromImage(picture)));
@@ -65,11 +74,12 @@ TBitBtn::TBitBtn(TWinControl& parent, int left, int top, int width, int height,
     }
     QObject::connect(button_, &QAbstractButton::clicked, button_,
                      [this] { DispatchEvent(OnClick); });
+    return *button_;
 }
 
 TGlyphButton& TQt::Widget(const TBitBtn& button)
 {
-    return *button.button_;
+    return button.Button();
 }
 
 TBitBtn::~TBitBtn()

@@ -43,5 +43,10 @@ public:
 
 private:
     friend struct TQt;
-    TGlyphButton* button_;
+    // Made, with its picture, when the form is first shown.
+    TGlyphButton& Button() const;
+    TWinControl& parent_;
+    const TRect bounds_;
+    const std::string glyph_;
+    mutable TGlyphButton* button_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace {
@@ -59,14 +60,30 @@ public:
 
 TTrackBar::TTrackBar(TWinControl& parent, int left, int top, int width, int height,
                      TTrackBarOrientation /*orientation*/)
-    : slider_(new TBarSlider(Qt::Vertical, &TQt::ChildWindow(parent)))
+    : parent_(parent), bounds_(Bounds(left, top, width, height))
 {
-    PlaceControl(*slider_, Bounds(left, top, width, height), TQt::Scale(parent));
+    TQt::AtFirstShowing(parent, [this] { Slider(); });
+}
+
+TBarSlider& TTrackBar::Slider() const
+{
+    if (slider_ != nullptr) {
+        return *slider_;
+    }
+    slider_ = new TBarSlider(Qt::Vertical, &TQt::ChildWindow(parent_));
+    PlaceControl(*slider_, bounds_, TQt::Scale(parent_));
     auto* style = new TSlimThumbStyle;
     style->setParent(slider_);
     slider_->setStyle(style);
-    slider_->setRange(0, 10);
-    slider_->setValue(0);
+    slider_->setRange(min_, max_);
+    slider_->setValue(position_);
+    slider_->setSingleStep(lineSize_);
+    slider_->setPageStep(pageSize_);
+    if (tickFrequency_ != 0) {
+        // Below a horizontal bar, right of a vertical one.
+        slider_->setTickPosition(QSlider::TicksBelow);
+        slider_->setTickInterval(tickFrequency_);
+    }
     // Qt's vertical slider grows upward; this bar grows downward, Up moving up.
     slider_->setInvertedAppearance(true);
     slider_->setInvertedControls(true);
@@ -77,11 +94,12 @@ TTrackBar::TTrackBar(TWinControl& parent, int left, int top, int width, int heig
     slider_->setPalette(colours);
     QObject::connect(slider_, &QAbstractSlider::valueChanged, slider_,
                      [this] { DispatchEvent(OnChange); });
+    return *slider_;
 }
 
 TBarSlider& TQt::Widget(const TTrackBar& bar)
 {
-    return *bar.slider_;
+    return bar.Slider();
 }
 
 TTrackBar::~TTrackBar()
@@ -91,44 +109,73 @@ TTrackBar::~TTrackBar()
 
 int TTrackBar::Position() const
 {
-    return slider_->value();
+    return slider_ != nullptr ? slider_->value() : position_;
+}
+
+void TTrackBar::MoveTo(int position)
+{
+    const int kept = std::clamp(position, min_, max_);
+    if (kept != position_) {
+        position_ = kept;
+        DispatchEvent(OnChange);
+    }
 }
 
 void TTrackBar::SetPosition(int position)
 {
-    slider_->setValue(position);
+    if (slider_ != nullptr) {
+        slider_->setValue(position);
+        return;
+    }
+    MoveTo(position);
 }
 
 int TTrackBar::Min() const
 {
-    return slider_->minimum();
+    return slider_ != nullptr ? slider_->minimum() : min_;
 }
 
 int TTrackBar::Max() const
 {
-    return slider_->maximum();
+    return slider_ != nullptr ? slider_->maximum() : max_;
 }
 
 void TTrackBar::SetRange(int min, int max)
 {
-    slider_->setRange(min, max);
+    if (slider_ != nullptr) {
+        slider_->setRange(min, max);
+        return;
+    }
+    // As the slider does: a maximum below the minimum is the minimum.
+    min_ = min;
+    max_ = std::max(min, max);
+    MoveTo(position_);
 }
 
 void TTrackBar::SetLineSize(int size)
 {
-    slider_->setSingleStep(size);
+    lineSize_ = size;
+    if (slider_ != nullptr) {
+        slider_->setSingleStep(size);
+    }
 }
 
 void TTrackBar::SetPageSize(int size)
 {
-    slider_->setPageStep(size);
+    pageSize_ = size;
+    if (slider_ != nullptr) {
+        slider_->setPageStep(size);
+    }
 }
 
 void TTrackBar::SetTicks(TTickMark /*marks*/, int frequency)
 {
-    // Below a horizontal bar, right of a vertical one.
-    slider_->setTickPosition(QSlider::TicksBelow);
-    slider_->setTickInterval(frequency);
+    tickFrequency_ = frequency;
+    if (slider_ != nullptr) {
+        // Below a horizontal bar, right of a vertical one.
+        slider_->setTickPosition(QSlider::TicksBelow);
+        slider_->setTickInterval(frequency);
+    }
 }
 
 void TBarSlider::keyPressEvent(QKeyEvent* event)

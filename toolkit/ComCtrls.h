@@ -3,6 +3,7 @@
 // changes, runs OnChange before returning; every move by the user runs OnChange too.
 
 #include "Controls.h"
+#include "Types.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ enum TTickMark
     tmBottomRight
 };
 
+// Its widget is made when the form is first shown; until then the bar keeps its values itself,
+// and a change of the position runs OnChange all the same.
 class TTrackBar : public TComponent
 {
 public:
@@ -41,5 +44,15 @@ public:
 
 private:
     friend struct TQt;
-    TBarSlider* slider_;
+    TBarSlider& Slider() const;
+    void MoveTo(int position);
+    TWinControl& parent_;
+    const TRect bounds_;
+    mutable TBarSlider* slider_ = nullptr;
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
+    int lineSize_ = 1;
+    int pageSize_ = 10;
+    int tickFrequency_ = 0; // no ticks
 };

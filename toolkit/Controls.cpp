@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "qt/Access.h"
+
 #include <utility>
 
 namespace {
@@ -55,4 +57,23 @@ void TControl::SetVisible(bool visible)
 void TControl::Invalidate()
 {
     parent_.InvalidateRect(bounds_);
+}
+
+void TQt::AtFirstShowing(TWinControl& parent, std::function<void()> work)
+{
+    if (parent.shownBefore_) {
+        work();
+        return;
+    }
+    parent.atFirstShowing_.push_back(std::move(work));
+}
+
+void TQt::FirstShowing(TWinControl& parent)
+{
+    parent.shownBefore_ = true;
+    const std::vector<std::function<void()>> work = std::move(parent.atFirstShowing_);
+    parent.atFirstShowing_.clear();
+    for (const auto& step : work) {
+        step();
+    }
 }

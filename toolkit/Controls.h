@@ -7,6 +7,7 @@
 #include "Types.h"
 
 #include <functional>
+#include <vector>
 
 // Owned by its form and gone with it, before the form's window: a windowed component's widget,
 // a child of that window, goes with the component, so that no event reaches a component gone.
@@ -45,6 +46,10 @@ private:
     TFormWindow* window_ = nullptr;
     double scale_ = 1.0; // the scale its controls are placed at
     std::function<void(const TRect&)> invalidate_;
+    // What its controls leave until the window is first shown (their widgets, their fonts), so
+    // that windows hidden at start-up cost little until they open.
+    std::vector<std::function<void()>> atFirstShowing_;
+    bool shownBefore_ = false;
 };
 
 class TControl : public TComponent
@@ -70,6 +75,7 @@ public:
 
 protected:
     void Invalidate();
+    TWinControl& Parent() const { return parent_; }
 
 private:
     TWinControl& parent_;

@@ -6,6 +6,7 @@
 #include "StdCtrls.h"
 #include "qt/Access.h"
 #include "qt/Desktop.h"
+#include "qt/FontThread.h"
 #include "qt/FormWindow.h"
 #include "qt/MessageBox.h"
 #include "qt/Pictures.h"
@@ -40,9 +41,19 @@ struct TApplication::TPlatform
     {
         PreferPlatform();
         qt_ = std::make_unique<QApplication>(argc_, argv_.data());
+        fonts_->PlatformReady();
     }
+    ~TPlatform()
+    {
+        // Before Qt's application: the thread may be measuring.
+        fonts_.reset();
+    }
+    TPlatform(const TPlatform&) = delete;
+    TPlatform& operator=(const TPlatform&) = delete;
 
 private:
+    // First, so that fontconfig starts while Qt does.
+    std::unique_ptr<TFontThread> fonts_ = std::make_unique<TFontThread>();
     std::string name_;
     int argc_ = 1;
     std::array<char*, 2> argv_;
@@ -140,6 +151,13 @@ void TApplication::Run()
     running_ = true;
     QApplication::exec();
     running_ = false;
+}
+
+void TApplication::PrepareForms()
+{
+    for (const OwnedForm& owned : forms_) {
+        TQt::FirstShowing(*owned.form);
+    }
 }
 
 void TApplication::Terminate()
@@ -467,6 +485,8 @@ void TFormWindow::ShowForm()
 {
     const bool wasHidden = !isVisible();
     if (!shownBefore_) {
+        // The controls' widgets and fonts, made now, are shown with the window.
+        TQt::FirstShowing(form_);
         PlaceAtFirstShowing();
         shownBefore_ = true;
     }
@@ -604,6 +624,12 @@ bool TFormWindow::event(QEvent* event)
 
 void TFormWindow::paintEvent(QPaintEvent* event)
 {
+    if (!preparedForms_ && form_.application_.MainForm() == &form_) {
+        // Nothing of the hidden windows before the title's first paint; right after it, while
+        // nobody can have clicked yet, all of them.
+        preparedForms_ = true;
+        QTimer::singleShot(0, this, [this] { form_.application_.PrepareForms(); });
+    }
     // Qt asks to paint: a repaint that is due runs first, so the screen never
     // shows a surface that is about to change (no flash of bare colour at the first showing).
     if (!invalid_.isEmpty()) {

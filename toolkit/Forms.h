@@ -91,8 +91,12 @@ public:
 
 private:
     friend class TForm;
+    friend class TFormWindow;
     friend struct TQt;
     struct TPlatform;
+    // After the main form's first paint: the hidden forms' widgets and fonts, all in one turn
+    // of the event loop (a few milliseconds), so that each window opens as fast as a plain one.
+    void PrepareForms();
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     struct OwnedForm

@@ -33,6 +33,17 @@ void TLabel::SetFont(const TFont& font)
 
 void TLabel::AutoSize()
 {
+    // A form hidden at start-up loads no font for its labels until it opens.
+    if (measurePending_) {
+        return;
+    }
+    measurePending_ = true;
+    TQt::AtFirstShowing(Parent(), [this] { Measure(); });
+}
+
+void TLabel::Measure()
+{
+    measurePending_ = false;
     const QFontMetrics metrics(ToQtFont(font_));
     SetBounds(Left(), Top(),
               metrics.horizontalAdvance(QString::fromStdString(ReadableName(caption_))),
@@ -54,26 +65,43 @@ void TLabel::Paint(TPainter& painter)
 }
 
 TEdit::TEdit(TWinControl& parent, int left, int top, int width, int height)
-    : scale_(TQt::Scale(parent)), box_(new TEditBox(&TQt::ChildWindow(parent)))
+    : parent_(parent), bounds_(Bounds(left, top, width, height)), scale_(TQt::Scale(parent))
 {
-    PlaceControl(*box_, Bounds(left, top, width, height), scale_);
+    TQt::AtFirstShowing(parent, [this] { Box(); });
+}
+
+TEditBox& TEdit::Box() const
+{
+    if (box_ != nullptr) {
+        return *box_;
+    }
+    box_ = new TEditBox(&TQt::ChildWindow(parent_));
+    PlaceControl(*box_, bounds_, scale_);
     box_->setAutoFillBackground(true);
+    box_->setReadOnly(readOnly_);
+    box_->setFrame(border_);
+    if (fontSet_) {
+        box_->setFont(ScaledFont(ToQtFont(font_), scale_));
+    }
+    SetCursorShape(*box_, cursor_);
     ApplyColours();
+    box_->setText(QString::fromStdString(text_));
+    return *box_;
 }
 
 TEditBox& TQt::Widget(const TEdit& edit)
 {
-    return *edit.box_;
+    return edit.Box();
 }
 
 TRadioMark& TQt::Widget(const TRadioButton& button)
 {
-    return *button.mark_;
+    return button.Mark();
 }
 
 TListView& TQt::Widget(const TListBox& list)
 {
-    return *list.view_;
+    return list.View();
 }
 
 TEdit::~TEdit()
@@ -83,6 +111,10 @@ TEdit::~TEdit()
 
 void TEdit::SetText(const std::string& text)
 {
+    text_ = text;
+    if (box_ == nullptr) {
+        return;
+    }
     const QString value = QString::fromStdString(text);
     // Setting the same text again would only move the caret and repaint.
     if (value != box_->text()) {
@@ -92,17 +124,23 @@ void TEdit::SetText(const std::string& text)
 
 std::string TEdit::Text() const
 {
-    return box_->text().toStdString();
+    return box_ != nullptr ? box_->text().toStdString() : text_;
 }
 
 void TEdit::SetReadOnly(bool readOnly)
 {
-    box_->setReadOnly(readOnly);
+    readOnly_ = readOnly;
+    if (box_ != nullptr) {
+        box_->setReadOnly(readOnly);
+    }
 }
 
 void TEdit::SetBorder(bool border)
 {
-    box_->setFrame(border);
+    border_ = border;
+    if (box_ != nullptr) {
+        box_->setFrame(border);
+    }
 }
 
 void TEdit::SetColor(TColor color)
@@ -114,17 +152,26 @@ void TEdit::SetColor(TColor color)
 void TEdit::SetFont(const TFont& font)
 {
     font_ = font;
-    box_->setFont(ScaledFont(ToQtFont(font), scale_));
-    ApplyColours();
+    fontSet_ = true;
+    if (box_ != nullptr) {
+        box_->setFont(ScaledFont(ToQtFont(font), scale_));
+        ApplyColours();
+    }
 }
 
 void TEdit::SetCursor(TCursor cursor)
 {
-    SetCursorShape(*box_, cursor);
+    cursor_ = cursor;
+    if (box_ != nullptr) {
+        SetCursorShape(*box_, cursor);
+    }
 }
 
-void TEdit::ApplyColours()
+void TEdit::ApplyColours() const
 {
+    if (box_ == nullptr) {
+        return;
+    }
     QPalette colours = box_->palette();
     for (const auto role : {QPalette::Base, QPalette::Window}) {
         colours.setColor(role, ToQColor(color_));
@@ -135,19 +182,29 @@ void TEdit::ApplyColours()
 
 TRadioButton::TRadioButton(TWinControl& parent, int left, int top, int width, int height,
                            TColor color, const std::string& caption)
-    : mark_(new TRadioMark(QString::fromStdString(caption), &TQt::ChildWindow(parent)))
+    : parent_(parent), bounds_(Bounds(left, top, width, height)), color_(color), caption_(caption)
 {
-    PlaceControl(*mark_, Bounds(left, top, width, height), TQt::Scale(parent));
+    TQt::AtFirstShowing(parent, [this] { Mark(); });
+}
+
+TRadioMark& TRadioButton::Mark() const
+{
+    if (mark_ != nullptr) {
+        return *mark_;
+    }
+    mark_ = new TRadioMark(QString::fromStdString(caption_), &TQt::ChildWindow(parent_));
+    PlaceControl(*mark_, bounds_, TQt::Scale(parent_));
     mark_->setAutoFillBackground(true);
     QPalette colours = mark_->palette();
-    colours.setColor(QPalette::Window, ToQColor(color));
-    colours.setColor(QPalette::Button, ToQColor(color));
+    colours.setColor(QPalette::Window, ToQColor(color_));
+    colours.setColor(QPalette::Button, ToQColor(color_));
     mark_->setPalette(colours);
     QObject::connect(mark_, &QAbstractButton::toggled, mark_, [this](bool selected) {
         if (selected) {
             DispatchEvent(OnClick);
         }
     });
+    return *mark_;
 }
 
 TRadioButton::~TRadioButton()
@@ -157,7 +214,7 @@ TRadioButton::~TRadioButton()
 
 bool TRadioButton::Checked() const
 {
-    return mark_->isChecked();
+    return mark_ != nullptr && mark_->isChecked();
 }
 
 void TRadioMark::paintEvent(QPaintEvent*)
@@ -238,11 +295,30 @@ private:
 
 TListBox::TListBox(TWinControl& parent, int left, int top, int width, int height, const TFont& font,
                    int itemHeight)
-    : view_(new TListView(&TQt::ChildWindow(parent), itemHeight, TQt::Scale(parent)))
+    : parent_(parent), bounds_(Bounds(left, top, width, height)), font_(font),
+      itemHeight_(itemHeight)
 {
-    PlaceControl(*view_, Bounds(left, top, width, height), TQt::Scale(parent));
-    view_->setFont(ScaledFont(ToQtFont(font), TQt::Scale(parent)));
-    view_->OnClick = [this] { DispatchEvent(OnClick); };
+    TQt::AtFirstShowing(parent, [this] { View(); });
+}
+
+TListView& TListBox::View() const
+{
+    if (view_ != nullptr) {
+        return *view_;
+    }
+    const double scale = TQt::Scale(parent_);
+    auto* view = new TListView(&TQt::ChildWindow(parent_), itemHeight_, scale);
+    PlaceControl(*view, bounds_, scale);
+    view->setFont(ScaledFont(ToQtFont(font_), scale));
+    view->OnClick = [this] { DispatchEvent(OnClick); };
+    view->SetItems(std::move(items_));
+    items_.clear();
+    view->SetItemIndex(itemIndex_);
+    if (!emptyText_.empty()) {
+        view->SetEmptyText(QString::fromStdString(emptyText_));
+    }
+    view_ = view;
+    return *view_;
 }
 
 TListBox::~TListBox()
@@ -252,12 +328,17 @@ TListBox::~TListBox()
 
 void TListBox::SetItems(std::vector<std::string> items)
 {
-    view_->SetItems(std::move(items));
+    if (view_ != nullptr) {
+        view_->SetItems(std::move(items));
+        return;
+    }
+    items_ = std::move(items);
+    itemIndex_ = -1; // as the list has it after new items
 }
 
 int TListBox::Count() const
 {
-    return view_->Count();
+    return view_ != nullptr ? view_->Count() : static_cast<int>(items_.size());
 }
 
 std::string TListBox::Items(int index) const
@@ -265,22 +346,29 @@ std::string TListBox::Items(int index) const
     if (index < 0 || index >= Count()) {
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     }
-    return view_->At(index);
+    return view_ != nullptr ? view_->At(index) : items_[static_cast<std::size_t>(index)];
 }
 
 int TListBox::ItemIndex() const
 {
-    return view_->ItemIndex();
+    return view_ != nullptr ? view_->ItemIndex() : itemIndex_;
 }
 
 void TListBox::SetItemIndex(int index)
 {
-    view_->SetItemIndex(index);
+    if (view_ != nullptr) {
+        view_->SetItemIndex(index);
+        return;
+    }
+    itemIndex_ = index >= 0 && index < Count() ? index : -1;
 }
 
 void TListBox::SetEmptyText(const std::string& text)
 {
-    view_->SetEmptyText(QString::fromStdString(text));
+    emptyText_ = text;
+    if (view_ != nullptr) {
+        view_->SetEmptyText(QString::fromStdString(text));
+    }
 }
 
 TListView::TListView(QWidget* parent, int itemHeight, double scale)

@@ -33,12 +33,16 @@ public:
     void Paint(TPainter& painter) override;
 
 private:
+    // Measured when the form is first shown, or at once after that.
     void AutoSize();
+    void Measure();
     std::string caption_;
     TFont font_;
+    bool measurePending_ = false;
 };
 
-// A one-line text field. Read-only fields show their text for reading and selecting only.
+// A one-line text field. Read-only fields show their text for reading and selecting only. Its
+// widget is made when the form is first shown, with the values set until then.
 class TEdit : public TComponent
 {
 public:
@@ -59,15 +63,24 @@ public:
 
 private:
     friend struct TQt;
-    void ApplyColours();
+    TEditBox& Box() const;
+    void ApplyColours() const;
+    TWinControl& parent_;
+    const TRect bounds_;
     double scale_;
-    TEditBox* box_;
+    mutable TEditBox* box_ = nullptr;
+    std::string text_;
+    bool readOnly_ = false;
+    bool border_ = true;
+    bool fontSet_ = false;
+    TCursor cursor_ = crDefault;
     TColor color_ = clWhite;
     TFont font_;
 };
 
 // All radio buttons of one parent form one group: selecting one clears the others. OnClick
-// runs when a button becomes selected, by mouse or keyboard, never for the selected one.
+// runs when a button becomes selected, by mouse or keyboard, never for the selected one. Its
+// widget is made when the form is first shown.
 class TRadioButton : public TComponent
 {
 public:
@@ -81,13 +94,19 @@ public:
 
 private:
     friend struct TQt;
-    TRadioMark* mark_;
+    TRadioMark& Mark() const;
+    TWinControl& parent_;
+    const TRect bounds_;
+    const TColor color_;
+    const std::string caption_;
+    mutable TRadioMark* mark_ = nullptr;
 };
 
 // The list box: one selected item at most, the current item. OnClick runs on every change of
 // the selection by the user, by mouse or keyboard, and on every click on an item, the current
 // one included; setting ItemIndex runs nothing. The items are kept as given and made readable
-// only as they are shown, so a long list costs little more than its names.
+// only as they are shown, so a long list costs little more than its names. Its widget is made
+// when the form is first shown; until then the list keeps the items and the current one.
 class TListBox : public TComponent
 {
 public:
@@ -112,5 +131,13 @@ public:
 
 private:
     friend struct TQt;
-    TListView* view_;
+    TListView& View() const;
+    TWinControl& parent_;
+    const TRect bounds_;
+    const TFont font_;
+    const int itemHeight_;
+    mutable TListView* view_ = nullptr;
+    mutable std::vector<std::string> items_; // handed to the widget when it is made
+    int itemIndex_ = -1;
+    std::string emptyText_;
 };

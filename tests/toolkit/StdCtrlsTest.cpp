@@ -1,9 +1,11 @@
 #include "StdCtrls.h"
 
+#include "ComCtrls.h"
 #include "Forms.h"
 #include "QtAccess.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -103,4 +105,122 @@ TEST_F(RadioButtonTest, TheChosenButtonShowsADarkDotInAWhiteCircleTheOthersOnlyT
     // A dot of some size, not a speck, and a dark ring round every circle.
     EXPECT_GE(DarkPixels(marks[1]) - DarkPixels(marks[0]), 20);
     EXPECT_GE(DarkPixels(marks[0]), 20);
+}
+
+namespace {
+
+// Every windowed control and a label, set the same way on a form shown first and on one
+// shown only afterwards, whose controls keep the values until their widgets are made.
+class ControlsForm : public TForm
+{
+public:
+    ControlsForm() : TForm(300, 240)
+    {
+        label = AddLabel(4, 200, {"Arial", 19, true, clNavy}, "и г р ы");
+        edit = Add<TEdit>(10, 10, 120, 30);
+        list = Add<TListBox>(10, 50, 120, 80, TFont{"Arial", 13, false, clBlack}, 13);
+        bar = Add<TTrackBar>(150, 10, 17, 150, trVertical);
+        bar->OnChange = [this] { changes.push_back(bar->Position()); };
+        radio = Add<TRadioButton>(180, 10, 17, 25, clRed, "RadioButton1");
+    }
+    void Set()
+    {
+        edit->SetText("один два");
+        edit->SetReadOnly(true);
+        edit->SetBorder(false);
+        edit->SetColor(clYellow);
+        edit->SetFont({"Arial", 20, true, clRed});
+        edit->SetCursor(crHandPoint);
+        list->SetItems({"a.mp3", "b.mp3", "c.mp3"});
+        list->SetItemIndex(1);
+        list->SetItemIndex(7); // outside: no current item
+        list->SetItemIndex(2);
+        list->SetEmptyText("пусто");
+        bar->SetRange(0, 20);
+        bar->SetPosition(7);
+        bar->SetPosition(30); // kept to the range
+        bar->SetRange(5, 3);  // a maximum below the minimum is the minimum
+        bar->SetLineSize(2);
+        bar->SetPageSize(4);
+        bar->SetTicks(tmBottomRight, 5);
+    }
+    TLabel* label;
+    TEdit* edit;
+    TListBox* list;
+    TTrackBar* bar;
+    TRadioButton* radio;
+    std::vector<int> changes;
+};
+
+struct Shown
+{
+    std::string text;
+    bool readOnly, frame;
+    QColor base, textColour;
+    int pixelSize;
+    Qt::CursorShape cursor;
+    int count, itemIndex;
+    std::string item;
+    int position, min, max, singleStep, pageStep, tickInterval;
+    std::vector<int> changes;
+    bool checked;
+    TRect labelBounds;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown Read(ControlsForm& form)
+{
+    const TEditBox* edit = Widget(form.edit);
+    const TBarSlider* bar = Widget(form.bar);
+    return {form.edit->Text(),
+            edit->isReadOnly(),
+            edit->hasFrame(),
+            edit->palette().color(QPalette::Base),
+            edit->palette().color(QPalette::Text),
+            QFontInfo(edit->font()).pixelSize(),
+            edit->cursor().shape(),
+            form.list->Count(),
+            form.list->ItemIndex(),
+            form.list->Items(2),
+            form.bar->Position(),
+            bar->minimum(),
+            bar->maximum(),
+            bar->singleStep(),
+            bar->pageStep(),
+            bar->tickInterval(),
+            form.changes,
+            form.radio->Checked(),
+            form.label->BoundsRect()};
+}
+
+} // namespace
+
+TEST(FirstShowingTest, AHiddenFormMakesItsWidgetsAtItsFirstShowingWithTheValuesSetBefore)
+{
+    TApplication application{"/usr/games/karunia"};
+    ControlsForm early;
+    early.Show();
+    early.Set();
+    ControlsForm late;
+    // No widget and no measured text until the form first shows.
+    EXPECT_TRUE(Widget(late)->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(late.label->Width(), 0);
+    late.Set();
+    // What the controls answer before their widgets exist...
+    EXPECT_EQ(late.edit->Text(), "один два");
+    EXPECT_EQ(late.list->Count(), 3);
+    EXPECT_EQ(late.list->ItemIndex(), 2);
+    EXPECT_EQ(late.bar->Position(), 5);
+    EXPECT_EQ(late.bar->Max(), 5);
+    EXPECT_EQ(late.changes, early.changes);
+    EXPECT_TRUE(Widget(late)->findChildren<QWidget*>().isEmpty());
+    late.Show();
+    QCoreApplication::processEvents();
+    // ...and their widgets afterwards, as on the form shown first.
+    EXPECT_EQ(Widget(late)->findChildren<QWidget*>().size(),
+              Widget(early)->findChildren<QWidget*>().size());
+    EXPECT_TRUE(Read(late) == Read(early));
+    EXPECT_GT(Read(late).labelBounds.Width(), 0);
+    EXPECT_EQ(Read(late).pixelSize, 20);
+    EXPECT_EQ(Widget(late.list)->ShownText(2), Widget(early.list)->ShownText(2));
 }

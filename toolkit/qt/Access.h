@@ -25,6 +25,10 @@ struct TQt
     // The window a control's windowed children go in, and the scale they are placed at.
     static TFormWindow& ChildWindow(const TWinControl& parent) { return *parent.window_; }
     static double Scale(const TWinControl& parent) { return parent.scale_; }
+    // Work left until the window is first shown, in the order asked; at once once it was.
+    static void AtFirstShowing(TWinControl& parent, std::function<void()> work);
+    // Before the window first shows: the work left for then.
+    static void FirstShowing(TWinControl& parent);
     static TEditBox& Widget(const TEdit& edit);
     static TRadioMark& Widget(const TRadioButton& button);
     static TListView& Widget(const TListBox& list);

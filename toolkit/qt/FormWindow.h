@@ -87,6 +87,7 @@ private:
     bool repaintPosted_ = false;
     bool paintingStraight_ = false;
     bool shownBefore_ = false;
+    bool preparedForms_ = false;
     TPosition position_{}; // poDesigned until the form sets it
     QPoint designedPlace_;
     // The frame as the window last stood on the screen: a move vacates what it no longer covers.
