@@ -6,7 +6,7 @@ PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
-    libmpg123-dev libpulse-dev sox libsox-fmt-mp3
+    libmpg123-dev libpulse-dev libfontconfig-dev sox libsox-fmt-mp3
 )
 
 # What only the tests need beside them: test.sh installs these too. GoogleTest; make, for the
