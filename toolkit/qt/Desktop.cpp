@@ -25,6 +25,16 @@ std::string Env(const char* name)
     return value != nullptr ? value : "";
 }
 
+// The program's connection to its X display; none on another platform.
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return nullptr;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     const auto cookie =
@@ -39,11 +49,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 void KeepOutOfTaskbar(QWidget& window)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        return;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr) {
         return;
     }
@@ -143,11 +149,7 @@ private:
 
 void OnShowDesktopEnded(std::function<void()> ended)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        return;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr) {
         return;
     }
@@ -167,11 +169,7 @@ void OnShowDesktopEnded(std::function<void()> ended)
 
 void RaiseAsPager(QWidget& window)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        return;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr) {
         return;
     }
