@@ -21,7 +21,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils mpg123
     desktop-file-utils appstream dpkg-dev file lintian man-db
     clang libclang-rt-dev clang-format clang-tidy
-    openbox tint2 xfwm4 xfce4-panel kwin-x11 dbus-daemon dbus-bin
+    openbox tint2 xfwm4 xfce4-panel kwin-x11 mutter wmctrl dbus-daemon dbus-bin
 )
 
 install_missing_packages() {
