@@ -410,32 +410,45 @@ TEST_F(ShellTest, OnlyTheTangramExitPictureAsksForANewLayout)
     EXPECT_TRUE(Tangram.ScatterOnPaint);
 }
 
+namespace {
+
+// Every transparent picture of the six windows, on the ground it stands on: a drawing (the
+// title's and the menu's) or a flat window colour.
+struct TransparentPicture
+{
+    TForm* form;
+    TImage* picture;
+    const char* name;
+    bool onFlatColour;
+};
+
+std::vector<TransparentPicture> TransparentPictures()
+{
+    return {
+        {Form1, Form1->Image1, "emblem", false},
+        {Form1, Form1->Image3, "title letters", false},
+        {Form1, Form1->Image4, "Start", false},
+        {Form1, Form1->Image5, "End", false},
+        {Form1, Form1->Image6, "music on the title", false},
+        {Form2, Form2->Image5, "help figure", false},
+        {Form2, Form2->Image6, "exit on the menu", false},
+        {Form2, Form2->Image7, "music on the menu", false},
+        {Form3, Form3->Image1, "new game on green", true},
+        {Form3, Form3->Image2, "exit on green", true},
+        {Form3, Form3->Image3, "music on green", true},
+        {Form4, Form4->Image13, "exit on navy", true},
+        {Form4, Form4->Image14, "music on navy", true},
+        {Form5, Form5->Image5, "new game on the desktop colour", true},
+        {Form5, Form5->Image3, "exit on the desktop colour", true},
+        {Form5, Form5->Image4, "music on the desktop colour", true},
+    };
+}
+
+} // namespace
+
 TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
 {
-    const struct
-    {
-        TForm* form;
-        TImage* picture;
-        const char* name;
-    } cases[] = {
-        {Form1, Form1->Image1, "emblem"},
-        {Form1, Form1->Image3, "title letters"},
-        {Form1, Form1->Image4, "Start"},
-        {Form1, Form1->Image5, "End"},
-        {Form1, Form1->Image6, "music on the title"},
-        {Form2, Form2->Image5, "help figure"},
-        {Form2, Form2->Image6, "exit on the menu"},
-        {Form2, Form2->Image7, "music on the menu"},
-        {Form3, Form3->Image1, "new game on green"},
-        {Form3, Form3->Image2, "exit on green"},
-        {Form3, Form3->Image3, "music on green"},
-        {Form4, Form4->Image13, "exit on navy"},
-        {Form4, Form4->Image14, "music on navy"},
-        {Form5, Form5->Image5, "new game on the desktop colour"},
-        {Form5, Form5->Image3, "exit on the desktop colour"},
-        {Form5, Form5->Image4, "music on the desktop colour"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : TransparentPictures()) {
         c.form->Show();
         Settle();
         const Edges edges = EdgesOf(Grab(c.form, c.picture));
@@ -449,22 +462,10 @@ TEST_F(ShellTest, TransparentPicturesBlendIntoTheirWindowsWithoutAPaleFringe)
 // outline must stand out. (On the title's and the menu's drawings the word's own outline does.)
 TEST_F(ShellTest, PictureButtonsStandOutFromTheFlatColourOfEveryGameWindow)
 {
-    const struct
-    {
-        TForm* form;
-        TImage* picture;
-        const char* name;
-    } cases[] = {
-        {Form3, Form3->Image1, "new game on green"},
-        {Form3, Form3->Image2, "exit on green"},
-        {Form3, Form3->Image3, "music on green"},
-        {Form4, Form4->Image13, "exit on navy"},
-        {Form4, Form4->Image14, "music on navy"},
-        {Form5, Form5->Image5, "new game on the desktop colour"},
-        {Form5, Form5->Image3, "exit on the desktop colour"},
-        {Form5, Form5->Image4, "music on the desktop colour"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : TransparentPictures()) {
+        if (!c.onFlatColour) {
+            continue;
+        }
         c.form->Show();
         Settle();
         EXPECT_GE(OuterRingContrast(Grab(c.form, c.picture)), 3.0) << c.name;
