@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -97,13 +100,17 @@ void RequireDisplay()
     std::exit(1);
 }
 
-// Watches the root window's _NET_SHOWING_DESKTOP, which Qt already hears of.
-class TShowDesktopWatch : public QAbstractNativeEventFilter
+xcb_window_t RootWindow(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Each change of one property of the root window, which Qt already hears of.
+class TRootPropertyWatch : public QAbstractNativeEventFilter
 {
 public:
-    TShowDesktopWatch(xcb_connection_t* connection, std::function<void()> ended)
-        : connection_(connection), atom_(Atom(connection, "_NET_SHOWING_DESKTOP")),
-          ended_(std::move(ended)), showing_(Showing())
+    TRootPropertyWatch(xcb_atom_t atom, std::function<void()> changed)
+        : atom_(atom), changed_(std::move(changed))
     {
     }
 
@@ -113,37 +120,47 @@ public:
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
-            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom != atom_) {
-            return false;
-        }
-        const bool was = showing_;
-        showing_ = Showing();
-        if (was && !showing_) {
-            ended_();
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atom_) {
+            changed_();
         }
         return false;
     }
 
 private:
-    bool Showing() const
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const auto cookie = xcb_get_property(connection_, 0, root, atom_, XCB_ATOM_CARDINAL, 0, 1);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
-        bool showing = false;
-        if (reply != nullptr && xcb_get_property_value_length(reply) >= 4) {
-            showing = *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
-        }
-        std::free(reply);
-        return showing;
-    }
-
-    xcb_connection_t* connection_;
     xcb_atom_t atom_;
-    std::function<void()> ended_;
-    bool showing_;
+    std::function<void()> changed_;
 };
+
+// One watch per property at a time, kept by its slot; Qt takes no ownership of a filter. No
+// callback ends the watch.
+void Watch(std::unique_ptr<TRootPropertyWatch>& slot, xcb_atom_t atom,
+           std::function<void()> changed)
+{
+    if (slot) {
+        qGuiApp->removeNativeEventFilter(slot.get());
+        slot.reset();
+    }
+    if (changed) {
+        slot = std::make_unique<TRootPropertyWatch>(atom, std::move(changed));
+        qGuiApp->installNativeEventFilter(slot.get());
+    }
+}
+
+std::vector<uint32_t> RootProperty(xcb_connection_t* connection, xcb_atom_t atom, xcb_atom_t type,
+                                   uint32_t longest)
+{
+    const auto cookie =
+        xcb_get_property(connection, 0, RootWindow(connection), atom, type, 0, longest);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<uint32_t> values;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(first, first + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
 
 } // namespace
 
@@ -153,18 +170,55 @@ void OnShowDesktopEnded(std::function<void()> ended)
     if (connection == nullptr) {
         return;
     }
-    // One watch at a time; Qt keeps no ownership of a filter. No callback ends the watch.
-    static TShowDesktopWatch* watch = nullptr;
-    if (watch != nullptr) {
-        qGuiApp->removeNativeEventFilter(watch);
-        delete watch;
-        watch = nullptr;
-    }
+    static std::unique_ptr<TRootPropertyWatch> watch;
     if (!ended) {
+        Watch(watch, XCB_ATOM_NONE, {});
         return;
     }
-    watch = new TShowDesktopWatch(connection, std::move(ended));
-    qGuiApp->installNativeEventFilter(watch);
+    const xcb_atom_t atom = Atom(connection, "_NET_SHOWING_DESKTOP");
+    const auto showing = [connection, atom] {
+        const std::vector<uint32_t> value = RootProperty(connection, atom, XCB_ATOM_CARDINAL, 1);
+        return !value.empty() && value.front() != 0;
+    };
+    Watch(watch, atom, [showing, ended = std::move(ended), was = showing()]() mutable {
+        if (std::exchange(was, showing()) && !was) {
+            ended();
+        }
+    });
+}
+
+void OnStackingChanged(std::function<void()> changed)
+{
+    xcb_connection_t* const connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    static std::unique_ptr<TRootPropertyWatch> watch;
+    const xcb_atom_t atom =
+        changed ? Atom(connection, "_NET_CLIENT_LIST_STACKING") : xcb_atom_t{XCB_ATOM_NONE};
+    Watch(watch, atom, std::move(changed));
+}
+
+std::vector<QWidget*> StackedBottomFirst(const std::vector<QWidget*>& windows)
+{
+    xcb_connection_t* const connection = X11Connection();
+    if (connection == nullptr) {
+        return {};
+    }
+    constexpr uint32_t kLongestList = 4096;
+    const std::vector<uint32_t> stacking = RootProperty(
+        connection, Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, kLongestList);
+    std::vector<QWidget*> stacked;
+    for (const uint32_t id : stacking) {
+        const auto it = std::find_if(windows.begin(), windows.end(), [id](QWidget* window) {
+            return window->testAttribute(Qt::WA_WState_Created) &&
+                   static_cast<uint32_t>(window->winId()) == id;
+        });
+        if (it != windows.end()) {
+            stacked.push_back(*it);
+        }
+    }
+    return stacked;
 }
 
 void RaiseAsPager(QWidget& window)
@@ -179,7 +233,7 @@ void RaiseAsPager(QWidget& window)
         known = connection;
         restack = Atom(connection, "_NET_RESTACK_WINDOW");
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = RootWindow(connection);
     constexpr uint32_t kFromPager = 2;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

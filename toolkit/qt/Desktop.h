@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 using TDesktopFit = desktop::TFit;
 
@@ -39,6 +40,11 @@ void RaiseAsPager(QWidget& window);
 // X11; a window manager may end it by bringing back only the window it was asked for. An empty
 // callback stops the watch.
 void OnShowDesktopEnded(std::function<void()> ended);
+
+// Calls back each time the window manager restacks any window (X11 only); an empty callback
+// stops the watch. And which of `windows` it stacks, bottom first (none off X11).
+void OnStackingChanged(std::function<void()> changed);
+std::vector<QWidget*> StackedBottomFirst(const std::vector<QWidget*>& windows);
 
 // Between the design's pixels and the screen's under a scale: a point or rectangle scaled to the
 // screen (rectangles grow to whole pixels), and a screen point or rectangle back in the design;

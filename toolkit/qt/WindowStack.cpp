@@ -12,8 +12,12 @@ namespace {
 
 // Time for a window manager to carry out what it does at once to several windows.
 constexpr int kSettleMs = 300;
-// And for one that is slow to it, on a loaded machine.
-constexpr int kLateSettleMs = 1200;
+// How long after the program is brought back the window manager may still raise the window it
+// was asked for, on a loaded machine, over the others we raised; and how often in such a span
+// we raise them again, so that a window manager that insists on its own order is not fought
+// for ever.
+constexpr std::chrono::seconds kComingBackSpan{5};
+constexpr int kMostRaisesAgain = 3;
 
 } // namespace
 
@@ -42,6 +46,7 @@ void TWindowStack::WatchComingBack(std::function<QWidget*()> main)
     main_ = std::move(main);
     // Back from another program (taskbar, window cycling), the window manager raises the one
     // window it was asked for; the others follow when it tells us which.
+    OnStackingChanged([this] { CheckStackingSoon(); });
     focusWatch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                                    [this](Qt::ApplicationState state) {
                                        if (state != Qt::ApplicationActive) {
@@ -71,6 +76,7 @@ void TWindowStack::EndWatches()
     QObject::disconnect(focusWatch_);
     if (main_) {
         OnShowDesktopEnded({});
+        OnStackingChanged({});
     }
     main_ = {};
 }
@@ -82,11 +88,38 @@ void TWindowStack::Activated()
         return;
     }
     ComeBackWhole(false);
-    // Again once the window manager is done raising the one it chose (mutter raises it after
-    // telling us); the main window goes with its timers.
-    for (const int after : {kSettleMs, kLateSettleMs}) {
-        QTimer::singleShot(after, main, [this] { ComeBackWhole(false); });
+}
+
+void TWindowStack::CheckStackingSoon()
+{
+    QWidget* const main = main_ ? main_() : nullptr;
+    if (main == nullptr || checkPosted_) {
+        return;
     }
+    checkPosted_ = true;
+    QTimer::singleShot(kSettleMs, main, [this, main] {
+        checkPosted_ = false;
+        const std::vector<QWidget*> wanted = ComingBackOrder();
+        const std::vector<QWidget*> stacked = StackedBottomFirst(wanted);
+        const auto now = std::chrono::steady_clock::now();
+        // While the program comes back, its whole order; at any time, the main window under
+        // the others (a taskbar entry may raise it without telling us: it was active already).
+        const bool mainOverOthers =
+            std::find(stacked.begin(), stacked.end(), main) != stacked.end() &&
+            stacked.front() != main;
+        const bool misplaced = now < comingBackUntil_ ? stacked != wanted : mainOverOthers;
+        if (stacked.empty() || !misplaced) {
+            return;
+        }
+        if (now - raisesAgainSince_ > kComingBackSpan) {
+            raisesAgainSince_ = now;
+            raisesAgain_ = 0;
+        }
+        if (raisesAgain_ < kMostRaisesAgain) {
+            ++raisesAgain_;
+            RaiseInOrder();
+        }
+    });
 }
 
 void TWindowStack::Shown()
@@ -99,9 +132,8 @@ bool TWindowStack::RestackedWithin(std::chrono::milliseconds span) const
     return std::chrono::steady_clock::now() - restacked_ < span;
 }
 
-void TWindowStack::ComeBackWhole(bool unminimise)
+std::vector<QWidget*> TWindowStack::ComingBackOrder() const
 {
-    restacked_ = std::chrono::steady_clock::now();
     // The window the desktop brought back stays on top; the main window stays at the bottom.
     std::vector<QWidget*> order = Windows();
     QWidget* const main = main_ ? main_() : nullptr;
@@ -111,16 +143,34 @@ void TWindowStack::ComeBackWhole(bool unminimise)
         std::erase(order, active);
         order.push_back(active);
     }
-    for (QWidget* window : order) {
-        if (!window->isVisible()) {
-            continue;
-        }
-        if (window->isMinimized()) {
-            if (!unminimise) {
-                continue; // minimised by itself: it stays so
+    std::erase_if(
+        order, [](const QWidget* window) { return !window->isVisible() || window->isMinimized(); });
+    return order;
+}
+
+void TWindowStack::ComeBackWhole(bool unminimise)
+{
+    if (unminimise) {
+        for (QWidget* window : Windows()) {
+            if (window->isVisible() && window->isMinimized()) {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             }
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         }
+    }
+    RaiseInOrder();
+    // The window manager may raise the window it chose after telling us (mutter does, later
+    // the busier the machine): each restack until then is checked, and once after a settle.
+    raisesAgainSince_ = std::chrono::steady_clock::now();
+    comingBackUntil_ = raisesAgainSince_ + kComingBackSpan;
+    raisesAgain_ = 0;
+    CheckStackingSoon();
+}
+
+void TWindowStack::RaiseInOrder()
+{
+    restacked_ = std::chrono::steady_clock::now();
+    // One minimised by itself, while the others stayed, stays so.
+    for (QWidget* window : ComingBackOrder()) {
         window->raise();
         RaiseAsPager(*window);
     }

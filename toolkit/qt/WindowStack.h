@@ -51,6 +51,14 @@ public:
     std::vector<QWidget*> Windows() const;
 
 private:
+    // Shown windows, not minimised, bottom first, as they stand once the program is back.
+    std::vector<QWidget*> ComingBackOrder() const;
+    // A moment after the window manager restacked: whether it left ours in their order while
+    // the program comes back, and the main window under the others at any time; else they are
+    // raised again.
+    void CheckStackingSoon();
+    void RaiseInOrder();
+
     struct TEntry
     {
         QWidget* window;
@@ -60,5 +68,9 @@ private:
     std::function<QWidget*()> main_;
     bool comingBack_ = false;
     std::chrono::steady_clock::time_point restacked_;
+    std::chrono::steady_clock::time_point comingBackUntil_;
+    std::chrono::steady_clock::time_point raisesAgainSince_;
+    int raisesAgain_ = 0;
+    bool checkPosted_ = false;
     QMetaObject::Connection focusWatch_;
 };
