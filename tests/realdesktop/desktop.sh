@@ -9,7 +9,8 @@
 # every window into the shots folder.
 # Under mutter and openbox it also checks that the music player shown over the tangram keeps its
 # pieces, that a puzzle picture chosen after it reaches the screen, and that the program comes
-# back whole after "show desktop" and from behind another program.
+# back whole after "show desktop", from behind another program, and after a raise of the title
+# alone.
 # Arguments: the install prefix, the window manager (openbox, xfwm4, kwin, mutter; fluxbox and
 # icewm, with their own taskbars, run by hand only: they fail checks yet), the screen (WxH), the
 # shots folder. QT_SCALE_FACTOR, when set, scales the program.
@@ -576,11 +577,17 @@ if $ROUNDS; then
     wmctrl -k off
 
     echo "== another program over the games and back"
-    xmessage -geometry "1900x1000+0+0" "another program" >/dev/null 2>&1 &
+    xmessage -title "another program" -geometry "1900x1000+0+0" "another program" \
+        >/dev/null 2>&1 &
     COVER=$!
     DESKTOP_PIDS+=("$COVER")
-    wait_for '[ "$(pid_of "$(active_window)")" == "$COVER" ] || ! active_is_ours' || true
-    COVER_ID=$(active_window)
+    # Activated as a pager does: a loaded window manager may map a new window without focus.
+    COVER_ID=$(timeout 20 xdotool search --sync --name '^another program$' 2>/dev/null | head -n 1)
+    if known "${COVER_ID:-}"; then
+        xdotool windowactivate "$COVER_ID" 2>/dev/null || true
+        wait_for '[ "$(active_window)" == "$COVER_ID" ]' 10 || true
+    fi
+    check_that "another program comes over the games" '[ "$(active_window)" == "${COVER_ID:-}" ]'
     xdotool windowactivate "$TITLE" 2>/dev/null || true
     wait_for 'all_ours_back "$BEFORE"' 10 || true
     check_back_whole "the title's entry"
@@ -590,6 +597,11 @@ if $ROUNDS; then
     wait_for 'all_ours_back "$BEFORE"' 10 || true
     check_back_whole "Alt+Tab"
     shot back-whole
+    # A taskbar entry clicked while the program is active raises the title alone, unannounced.
+    xdotool windowraise "$TITLE" 2>/dev/null || true
+    sleep 1
+    wait_for 'all_ours_back "$BEFORE"' 10 || true
+    check_back_whole "a raise of the title alone"
     kill "$COVER" 2>/dev/null || true
     close_window puzzle
     close_window menu
