@@ -157,6 +157,7 @@ void TApplication::PrepareForms()
 {
     for (const OwnedForm& owned : forms_) {
         TQt::FirstShowing(*owned.form);
+        TQt::Window(*owned.form).PrepareShowing();
     }
 }
 
@@ -479,6 +480,15 @@ void TFormWindow::PlaceAtFirstShowing()
         place = QPoint(p.X, p.Y);
     }
     move(origin + ScaledPoint(place, fit.Scale));
+}
+
+void TFormWindow::PrepareShowing()
+{
+    // The native window too: made on the click that shows the form, it costs a few
+    // milliseconds of the first showing.
+    if (!isVisible()) {
+        winId();
+    }
 }
 
 void TFormWindow::ShowForm()
