@@ -484,10 +484,21 @@ void TFormWindow::PlaceAtFirstShowing()
 
 void TFormWindow::PrepareShowing()
 {
-    // The native window too: made on the click that shows the form, it costs a few
-    // milliseconds of the first showing.
-    if (!isVisible()) {
-        winId();
+    if (isVisible()) {
+        return;
+    }
+    // The native window: made on the click that shows the form, it costs a few milliseconds.
+    winId();
+    // Painted once into a picture nobody sees: the fonts, glyphs, pictures and style that the
+    // controls use are ready when the window first shows. The paint handler does not run: what
+    // it draws belongs to the form's own state.
+    QImage scratch(clientWidth_, clientHeight_, QImage::Format_RGB32);
+    {
+        TPainter painter(&scratch);
+        PaintControls(painter, scratch.rect());
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->render(&scratch, child->pos());
     }
 }
 
