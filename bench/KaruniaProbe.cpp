@@ -110,10 +110,12 @@ private:
         const QRect place = watching_->geometry();
         painted_ = [this, window, place](double took) {
             window.hide();
-            ShowBare(place, [this, window, took](double bareTook) {
-                lines_.push_back(std::string(window.name) + " " + std::to_string(took) + " " +
-                                 std::to_string(bareTook));
-                Next();
+            AfterSettling([this, window, place, took] {
+                ShowBare(place, [this, window, took](double bareTook) {
+                    lines_.push_back(std::string(window.name) + " " + std::to_string(took) + " " +
+                                     std::to_string(bareTook));
+                    Next();
+                });
             });
         };
     }
@@ -130,10 +132,18 @@ private:
         bare->raise();
         bare->activateWindow();
         watching_ = bare.get();
-        painted_ = [bare, then = std::move(then)](double took) mutable {
+        painted_ = [this, bare, then = std::move(then)](double took) mutable {
             bare->hide();
-            then(took);
+            AfterSettling([then = std::move(then), took] { then(took); });
         };
+    }
+
+    // A hidden window leaves the title to paint again what it covered; neither side of the
+    // next measurement pays for that.
+    void AfterSettling(std::function<void()> next)
+    {
+        constexpr int kSettleMs = 100;
+        QTimer::singleShot(kSettleMs, this, std::move(next));
     }
 
     std::vector<Window> windows_;

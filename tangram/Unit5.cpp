@@ -186,6 +186,7 @@ TForm5::TForm5() : TForm(tangram_layout::Form.Width, tangram_layout::Form.Height
     SetColor(tangram_layout::Form.Color);
     SetCursor(crHandPoint);
     SetPosition(tangram_layout::Form.Position, tangram_layout::Form.Left, tangram_layout::Form.Top);
+    DoubleBuffered = true; // the pieces are drawn on the canvas
 
     Edit2 = Add<TEdit>(40, 16, 521, 41);
     Edit1 = Add<TEdit>(664, 16, 329, 41);

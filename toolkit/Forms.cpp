@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,6 +158,7 @@ void TApplication::PrepareForms()
 {
     for (const OwnedForm& owned : forms_) {
         TQt::FirstShowing(*owned.form);
+        TQt::Window(*owned.form).PrepareShowing();
     }
 }
 
@@ -481,6 +483,31 @@ void TFormWindow::PlaceAtFirstShowing()
     move(origin + ScaledPoint(place, fit.Scale));
 }
 
+void TFormWindow::PrepareShowing()
+{
+    if (isVisible()) {
+        return;
+    }
+    // The native window: made on the click that shows the form, it costs a few milliseconds.
+    winId();
+    if (form_.DoubleBuffered && surface_.isNull()) {
+        MakeSurface();
+    }
+    // Painted once into a picture nobody sees: the fonts, glyphs, pictures and style that the
+    // controls use are ready when the window first shows. The paint handler does not run: what
+    // it draws belongs to the form's own state.
+    QImage scratch(clientWidth_, clientHeight_, QImage::Format_RGB32);
+    {
+        TPainter painter(&scratch);
+        PaintControls(painter, scratch.rect());
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->render(&scratch, child->pos());
+        // A text given only later (by the paint handler) is shaped in a font made ready now.
+        QFontMetrics(child->font()).horizontalAdvance(QStringLiteral("Ая"));
+    }
+}
+
 void TFormWindow::ShowForm()
 {
     const bool wasHidden = !isVisible();
@@ -579,9 +606,8 @@ void TFormWindow::DrawIntoSurface(const QRegion& region)
 
 bool TFormWindow::PaintStraight(const QRegion& region)
 {
-    TPainter painter(this);
-    painter.setClipRegion(region);
-    painter.fillRect(rect(), ToQColor(form_.color_));
+    // The handler first: whatever it draws goes to the canvas, never straight into the window,
+    // so the window is painted only when no surface is made.
     paintingStraight_ = true;
     RunPaintHandler(region);
     paintingStraight_ = false;
@@ -589,6 +615,9 @@ bool TFormWindow::PaintStraight(const QRegion& region)
         // The paint handler drew on the canvas: this form keeps a surface from now on.
         return false;
     }
+    TPainter painter(this);
+    painter.setClipRegion(region);
+    painter.fillRect(rect(), ToQColor(form_.color_));
     PaintControls(painter, region);
     return true;
 }

@@ -171,6 +171,9 @@ public:
     // Whether the picture of the client area was made: a form that never draws on its canvas
     // has none and paints straight into its window.
     bool HasSurface() const;
+    // Set by a form whose paint handler draws on its canvas: its picture is made while the
+    // program is idle before the form is first shown, not by the first showing's paint.
+    bool DoubleBuffered = false;
 
 protected:
     // A component owned by the form, made with the form as its parent and the given arguments;

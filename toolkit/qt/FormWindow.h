@@ -27,6 +27,8 @@ public:
     QPoint ToClient(QPointF onScreen) const;
 
     void ShowForm();
+    // Before the form is first shown, while the program is idle: what showing it will need.
+    void PrepareShowing();
     void SetPlace(TPosition position, QPoint designed);
     // Parts of the client area (design pixels) to paint again, later.
     void AddInvalid(const QRect& clientRect);
