@@ -488,8 +488,8 @@ void TFormWindow::PrepareShowing()
     if (isVisible()) {
         return;
     }
-    // The native window: made on the click that shows the form, it costs a few milliseconds.
-    winId();
+    // Its native window is not made here: made before the form's place is known, the window
+    // manager would frame it at the wrong place.
     if (form_.DoubleBuffered && surface_.isNull()) {
         MakeSurface();
     }
