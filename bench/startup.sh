@@ -2,7 +2,8 @@
 # Prints the start-up figures of the program beside those of a bare Qt window, both in the demo
 # folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's,
 # then each other window's first showing (from the call that shows it to its first paint
-# handled) beside a bare Qt window's of the same size and place, shown next in the same run:
+# handled) beside a bare Qt window's of the same size and place, shown next in the same run,
+# each 100 ms after the window before it hid:
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
 # Runs on the current display, or on a private Xvfb when there is none. A probe run by hand with
 # KARUNIA_PROBE_SMAPS=FILE also copies its /proc/self/smaps to FILE at that moment.
