@@ -7,6 +7,7 @@
 #include "Settle.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -501,6 +502,55 @@ TEST_F(StraightPaintTest, DrawingOnTheCanvasGoesOnFromWhatTheWindowShows)
     EXPECT_EQ(Surface(form).copy(0, 10, 200, 140), before.copy(0, 10, 200, 140));
     Settle();
     EXPECT_EQ(WindowPicture(*Widget(form)), Surface(form));
+}
+
+// Forms made before the main form's first paint, prepared in the idle moment after it.
+class PreparedFormsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application.CreateForm(main);
+        application.CreateForm(drawing);
+        application.CreateForm(plain);
+        drawing->DoubleBuffered = true;
+        Widget(main)->move(0, 0);
+        main->Show();
+        // The preparing waits for the main form's first paint, which waits for its exposure.
+        QElapsedTimer waited;
+        waited.start();
+        while (!drawing->HasSurface() && waited.elapsed() < 2000) {
+            Settle();
+        }
+    }
+
+    TApplication application{"/usr/games/karunia"};
+    ProbeForm* main = nullptr;
+    ProbeForm* drawing = nullptr;
+    ProbeForm* plain = nullptr;
+};
+
+TEST_F(PreparedFormsTest, AHiddenFormIsPreparedWithoutItsPaintHandlerAndShowsItsFirstPaint)
+{
+    // Only the form that says it draws on its canvas has its picture already; neither paint
+    // handler has run, and neither form was shown.
+    EXPECT_TRUE(drawing->HasSurface());
+    EXPECT_FALSE(plain->HasSurface());
+    EXPECT_EQ(drawing->paints, 0);
+    EXPECT_EQ(plain->paints, 0);
+    EXPECT_FALSE(drawing->Visible());
+    for (ProbeForm* form : {drawing, plain}) {
+        Widget(form)->move(0, 0);
+        form->Show();
+        Settle();
+        EXPECT_GE(form->paints, 1);
+        const QImage shown = WindowPicture(*Widget(form));
+        EXPECT_EQ(shown.pixel(50, 50), qRgb(255, 0, 0));
+        EXPECT_EQ(shown.pixel(150, 50), qRgb(0, 128, 0));
+        EXPECT_EQ(shown, Surface(*form));
+    }
+    // Its picture ready, the form that said so drew its first showing in one run of its handler.
+    EXPECT_EQ(drawing->paints, 1);
 }
 
 TEST_F(FormTest, AFormWhosePaintHandlerDrawsShowsItsSurfaceWithItsPicturesFromTheFirstPaint)
