@@ -503,7 +503,8 @@ void TFormWindow::PrepareShowing()
     }
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         child->render(&scratch, child->pos());
-        // A text given only later (by the paint handler) is shaped in a font made ready now.
+        // Its Russian letters too: a text set only later (by the paint handler) finds its
+        // font ready for them, where the widget's own placeholder text is Latin.
         QFontMetrics(child->font()).horizontalAdvance(QStringLiteral("Ая"));
     }
 }

@@ -15,7 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -38,13 +41,25 @@ xcb_connection_t* X11Connection()
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// Asked of the server once per name: an atom stays the same while the connection lasts, and
+// the program keeps one connection to its display.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
+    static xcb_connection_t* known = nullptr;
+    static std::map<std::string, xcb_atom_t, std::less<>> atoms;
+    if (known != connection) {
+        known = connection;
+        atoms.clear();
+    }
+    if (const auto it = atoms.find(std::string_view(name)); it != atoms.end()) {
+        return it->second;
+    }
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
+    atoms.emplace(name, atom);
     return atom;
 }
 
@@ -56,19 +71,12 @@ void KeepOutOfTaskbar(QWidget& window)
     if (connection == nullptr) {
         return;
     }
-    // Asked once: the program keeps one connection to its display.
-    static xcb_connection_t* known = nullptr;
-    static xcb_atom_t state = XCB_ATOM_NONE;
-    static std::array<xcb_atom_t, 2> skip{};
-    if (known != connection) {
-        known = connection;
-        state = Atom(connection, "_NET_WM_STATE");
-        skip = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    }
+    const std::array<xcb_atom_t, 2> skip{Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     // Qt keeps the states it finds on a window that is not yet mapped and adds its own.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32,
+                        static_cast<xcb_window_t>(window.winId()),
+                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(skip.size()), skip.data());
 }
 
@@ -227,19 +235,13 @@ void RaiseAsPager(QWidget& window)
     if (connection == nullptr) {
         return;
     }
-    static xcb_connection_t* known = nullptr;
-    static xcb_atom_t restack = XCB_ATOM_NONE;
-    if (known != connection) {
-        known = connection;
-        restack = Atom(connection, "_NET_RESTACK_WINDOW");
-    }
     const xcb_window_t root = RootWindow(connection);
     constexpr uint32_t kFromPager = 2;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = restack;
+    message.type = Atom(connection, "_NET_RESTACK_WINDOW");
     message.data.data32[0] = kFromPager;
     message.data.data32[1] = XCB_NONE; // no sibling
     message.data.data32[2] = XCB_STACK_MODE_ABOVE;
