@@ -101,16 +101,25 @@ void TQt::PaintText(const TLabel& label, QPainter& painter, const TTextLayer* la
     DrawLabelText(painter, QPoint(label.Left(), label.Top()), label.font_, Text(label));
 }
 
+bool TQt::DrawsRememberedText(const TLabel& label)
+{
+    return label.remembered_ != nullptr;
+}
+
 void TQt::CheckRememberedText(TLabel& label, const TTextLayer& drawn)
 {
-    if (!label.remembered_ || *label.remembered_ == drawn) {
+    if (!label.remembered_) {
+        return;
+    }
+    const std::shared_ptr<const TTextLayer> remembered = std::move(label.remembered_);
+    label.remembered_.reset();
+    if (*remembered == drawn) {
         return;
     }
     // Fonts, their settings or what lies under the label changed since the last run: what the
     // fonts draw now, wherever either reached.
     const double ratio = drawn.pixels.devicePixelRatio();
-    const QRectF reached = label.remembered_->area.united(drawn.area).toRectF();
-    label.remembered_.reset();
+    const QRectF reached = remembered->area.united(drawn.area).toRectF();
     label.Measure();
     label.Parent().InvalidateRect(
         FromQRect(QRectF(reached.topLeft() / ratio, reached.size() / ratio).toAlignedRect()));

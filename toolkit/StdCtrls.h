@@ -42,7 +42,7 @@ private:
     std::string caption_;
     TFont font_;
     bool measurePending_ = false;
-    // Its text as drawn in the last run, when the form is shown before any font is loaded.
+    // Its pixels as the last run drew them, from the first showing until the fonts are checked.
     std::shared_ptr<const TTextLayer> remembered_;
 };
 

@@ -53,7 +53,8 @@ struct TQt
     static QSize TextBox(const TLabel& label);
     static QRect TextReach(const TLabel& label);
     static void PaintText(const TLabel& label, QPainter& painter, const TTextLayer* layer);
-    // Once the fonts are loaded: a label drawn from remembered pixels other than those it is now
-    // drawn with is measured and drawn again with the fonts.
+    // Once the fonts are loaded the label is drawn with them; one that was drawn from remembered
+    // pixels other than those is measured and drawn again.
+    static bool DrawsRememberedText(const TLabel& label);
     static void CheckRememberedText(TLabel& label, const TTextLayer& drawn);
 };
