@@ -222,6 +222,7 @@ void TTextLayers::Forget(const std::string& key)
 
 QString TextLayersPath()
 {
+    // A relative folder would land in whatever folder the games play in.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cache.isEmpty() ? QString() : cache + QStringLiteral("/karunia/text-layers");
+    return QDir::isAbsolutePath(cache) ? cache + QStringLiteral("/karunia/text-layers") : QString();
 }

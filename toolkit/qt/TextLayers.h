@@ -58,5 +58,5 @@ private:
     std::map<std::string, TTextLayer> layers_;
 };
 
-// Where the user's cache keeps them; empty when the user has no cache folder.
+// Where the user's cache keeps them; empty when the user has no cache folder, or a relative one.
 QString TextLayersPath();
