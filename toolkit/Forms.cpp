@@ -684,7 +684,9 @@ TTextLayers TFormWindow::CheckRememberedTexts()
         if (auto* label = dynamic_cast<TLabel*>(control)) {
             const TTextLayer layer = DrawnText(*label);
             TQt::CheckRememberedText(*label, layer);
-            drawn.Put(TQt::TextKey(*label), layer);
+            if (!layer.pixels.isNull()) { // a label outside the client covers nothing
+                drawn.Put(TQt::TextKey(*label), layer);
+            }
         }
     }
     return drawn;

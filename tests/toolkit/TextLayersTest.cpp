@@ -269,6 +269,11 @@ TEST(TextLayersFileTest, ReadsBackWhatItWroteAndNothingOfADamagedFile)
         {"a negative side", Set<std::int32_t>(kNumbersAt, -1)},
         {"a place outside any window", Set<std::int32_t>(kNumbersAt + 8, -5)},
         {"pixels other than the area", Set<std::int32_t>(kWidthAt, 2)},
+        {"an empty area",
+         [](QByteArray& b) {
+             Set<std::int32_t>(kNumbersAt + 16, 0)(b);
+             Set<std::int32_t>(kWidthAt, 0)(b);
+         }},
         {"pixels past the file", Set<std::int32_t>(kNumbersAt + 16, 16000)},
         {"no pixel ratio", Set<double>(kRatioAt, 0)},
         {"a ratio that is no number", Set<double>(kRatioAt, std::nan(""))},

@@ -88,7 +88,8 @@ std::optional<TTextLayer> ReadLayer(TReader& reader)
             return std::nullopt;
         }
     }
-    if (*width != numbers[4] || *height != numbers[5]) {
+    // What a label covers is never empty; no layer has an empty picture.
+    if (*width != numbers[4] || *height != numbers[5] || *width == 0 || *height == 0) {
         return std::nullopt;
     }
     const std::size_t size =
@@ -100,7 +101,7 @@ std::optional<TTextLayer> ReadLayer(TReader& reader)
     layer.box = QSize(numbers[0], numbers[1]);
     layer.area = QRect(numbers[2], numbers[3], numbers[4], numbers[5]);
     layer.pixels = QImage(*width, *height, QImage::Format_RGB32);
-    if (layer.pixels.isNull() && size != 0) {
+    if (layer.pixels.isNull()) {
         return std::nullopt;
     }
     for (int y = 0; y < *height; ++y) {
