@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the start-up figures of the program beside those of a bare Qt window, both in the demo
-# folder, then those of the program in a folder of 20 000 MP3 files beside the demo folder's,
-# then each other window's first showing (from the call that shows it to its first paint
+# folder: once with the title's letters remembered from an earlier run, as every start but the
+# first has them, and once with nothing remembered, as the first start after installing; then
+# those of the program in a folder of 20 000 MP3 files beside the demo folder's, then each other
+# window's first showing (from the call that shows it to its first paint
 # handled) beside a bare Qt window's of the same size and place, shown next in the same run,
 # each 100 ms after the window before it hid:
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
@@ -41,8 +43,19 @@ mkdir "$WORK/large"
 )
 
 PROBE="$BUILD/bench/karunia_probe"
+BARE="$BUILD/bench/bare_window_probe"
+# What the program remembers between runs, in a cache of the benchmark's own; one whole run (the
+# plain probe ends at the first paint, before the letters are remembered) fills it.
+export XDG_CACHE_HOME="$WORK/cache"
+(cd "$BUILD/demo" && "$PROBE" windows >/dev/null)
+[ -s "$XDG_CACHE_HOME/karunia/text-layers" ] || { echo "startup: nothing was remembered" >&2; exit 1; }
 "$BUILD/bench/startup_bench" "$RUNS" "karunia, demo folder" "$BUILD/demo" "$PROBE" \
-    "bare Qt window" "$BUILD/demo" "$BUILD/bench/bare_window_probe"
+    "bare Qt window" "$BUILD/demo" "$BARE"
+echo
+# A cache below a plain file cannot be made: every run is a first one.
+touch "$WORK/no-folder"
+XDG_CACHE_HOME="$WORK/no-folder/cache" "$BUILD/bench/startup_bench" "$RUNS" \
+    "karunia, nothing remembered" "$BUILD/demo" "$PROBE" "bare Qt window" "$BUILD/demo" "$BARE"
 echo
 "$BUILD/bench/startup_bench" "$RUNS" "karunia, 20 000 MP3 files" "$WORK/large" "$PROBE" \
     "karunia, demo folder" "$BUILD/demo" "$PROBE"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A bounded run of the fuzz targets over their seed corpus.
-#   fuzz/run.sh [seconds] [bitmap|mp3 ...]     (60 s each, both targets, unless told)
+#   fuzz/run.sh [seconds] [bitmap|mp3|text_layers ...]     (60 s each, every target, unless told)
 # The fuzz tree comes first:
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKARUNIA_FUZZ=ON -DKARUNIA_TESTS=OFF
 #   cmake --build build-fuzz
@@ -13,7 +13,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(bitmap mp3)
+    targets=(bitmap mp3 text_layers)
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -11,6 +11,7 @@
 #include "qt/MessageBox.h"
 #include "qt/Pictures.h"
 #include "qt/QtTypes.h"
+#include "qt/TextLayers.h"
 #include "qt/WindowStack.h"
 
 #include <QApplication>
@@ -38,11 +39,16 @@ TApplication* Application = nullptr;
 // The windowing system when the application starts it, with the command line it was given.
 struct TApplication::TPlatform
 {
-    explicit TPlatform(const std::string& name) : name_(name), argv_{name_.data(), nullptr}
+    // Fontconfig starts first, while Qt does, unless nothing before the first paint needs a font.
+    TPlatform(const std::string& name, bool fontsAtOnce)
+        : fonts_(fontsAtOnce ? std::make_unique<TFontThread>() : nullptr),
+          name_(name), argv_{name_.data(), nullptr}
     {
         PreferPlatform();
         qt_ = std::make_unique<QApplication>(argc_, argv_.data());
-        fonts_->PlatformReady();
+        if (fonts_) {
+            fonts_->PlatformReady();
+        }
     }
     ~TPlatform()
     {
@@ -53,8 +59,7 @@ struct TApplication::TPlatform
     TPlatform& operator=(const TPlatform&) = delete;
 
 private:
-    // First, so that fontconfig starts while Qt does.
-    std::unique_ptr<TFontThread> fonts_ = std::make_unique<TFontThread>();
+    std::unique_ptr<TFontThread> fonts_;
     std::string name_;
     int argc_ = 1;
     std::array<char*, 2> argv_;
@@ -63,7 +68,8 @@ private:
 
 TApplication::TApplication(const std::string& exePath)
     : exePath_(exePath), title_(ApplicationTitleFromPath(exePath)),
-      windows_(std::make_unique<TWindowStack>())
+      windows_(std::make_unique<TWindowStack>()),
+      texts_(std::make_unique<TTextLayers>(TTextLayers::Read(TextLayersPath())))
 {
     Application = this;
     // Only Close on the main form ends the program; hidden windows never do.
@@ -104,7 +110,8 @@ void TApplication::Initialize()
     if (QCoreApplication::instance() == nullptr) {
         // The program reads no command line, so Qt gets only its name: options such as
         // -reverse, -style or -platform change nothing.
-        platform_ = std::make_unique<TPlatform>(exePath_.empty() ? "karunia" : exePath_);
+        platform_ =
+            std::make_unique<TPlatform>(exePath_.empty() ? "karunia" : exePath_, texts_->Empty());
         QGuiApplication::setDesktopFileName(QStringLiteral(KARUNIA_APP_ID));
     }
     if (!icon_.empty()) {
@@ -156,10 +163,30 @@ void TApplication::Run()
 
 void TApplication::PrepareForms()
 {
+    CheckRememberedTexts();
     for (const OwnedForm& owned : forms_) {
         TQt::FirstShowing(*owned.form);
         TQt::Window(*owned.form).PrepareShowing();
     }
+}
+
+std::shared_ptr<const TTextLayer> TApplication::RememberedText(const std::string& key) const
+{
+    const TTextLayer* layer = textsChecked_ ? nullptr : texts_->Find(key);
+    return layer != nullptr ? std::make_shared<const TTextLayer>(*layer) : nullptr;
+}
+
+void TApplication::CheckRememberedTexts()
+{
+    if (textsChecked_ || MainForm() == nullptr) {
+        return;
+    }
+    textsChecked_ = true;
+    const TTextLayers drawn = TQt::Window(*MainForm()).CheckRememberedTexts();
+    if (!(drawn == *texts_)) {
+        drawn.Write(TextLayersPath()); // a cache: without it the next start loads fonts first
+    }
+    *texts_ = TTextLayers();
 }
 
 void TApplication::Terminate()
@@ -638,6 +665,63 @@ void TFormWindow::PaintControls(TPainter& painter, const QRegion& region) const
             control->Paint(painter);
         }
     }
+}
+
+double TFormWindow::PaintRatio() const
+{
+    return PaintsStraight() ? devicePixelRatioF() : surface_.devicePixelRatio();
+}
+
+std::shared_ptr<const TTextLayer> TFormWindow::RememberedText(const std::string& key) const
+{
+    return form_.application_.RememberedText(key);
+}
+
+TTextLayers TFormWindow::CheckRememberedTexts()
+{
+    TTextLayers drawn;
+    for (TControl* control : form_.controls_) {
+        if (auto* label = dynamic_cast<TLabel*>(control)) {
+            const TTextLayer layer = DrawnText(*label);
+            TQt::CheckRememberedText(*label, layer);
+            if (!layer.pixels.isNull()) { // a label outside the client covers nothing
+                drawn.Put(TQt::TextKey(*label), layer);
+            }
+        }
+    }
+    return drawn;
+}
+
+TTextLayer TFormWindow::DrawnText(const TLabel& label) const
+{
+    const double ratio = PaintRatio();
+    const QRect client(0, 0, clientWidth_, clientHeight_);
+    const QRect reach = TQt::TextReach(label).intersected(client);
+    // Client-sized, so that the device pixels lie as in the window; only the reach is drawn in.
+    QImage picture((QSizeF(client.size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    {
+        TPainter painter(&picture);
+        painter.setClipRect(reach);
+        painter.fillRect(reach, ToQColor(form_.color_));
+        for (TControl* control : form_.controls_) {
+            if (control == &label) {
+                break;
+            }
+            if (control->Visible() && reach.intersects(ToQRect(control->BoundsRect()))) {
+                control->Paint(painter);
+            }
+        }
+        TQt::PaintText(label, painter, nullptr);
+    }
+    TTextLayer layer;
+    layer.box = TQt::TextBox(label);
+    layer.area = QRectF(QPointF(reach.topLeft()) * ratio, QSizeF(reach.size()) * ratio)
+                     .toAlignedRect()
+                     .intersected(picture.rect());
+    layer.pixels = picture.copy(layer.area);
+    layer.pixels.setDevicePixelRatio(ratio);
+    return layer;
 }
 
 bool TFormWindow::event(QEvent* event)

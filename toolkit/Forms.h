@@ -29,7 +29,9 @@
 class TForm;
 class TImage;
 class TLabel;
+class TTextLayers;
 class TWindowStack;
+struct TTextLayer;
 
 // How the design stands on the desktop: the scale of the whole interface and where the
 // screen's corner of the designed places lies.
@@ -97,6 +99,10 @@ private:
     // After the main form's first paint: the hidden forms' widgets and fonts, all in one turn
     // of the event loop (a few milliseconds), so that each window opens as fast as a plain one.
     void PrepareForms();
+    // The main form's labels' pixels remembered from the last run, until the fonts are checked
+    // against them (and the pixels remembered anew) after its first paint.
+    std::shared_ptr<const TTextLayer> RememberedText(const std::string& key) const;
+    void CheckRememberedTexts();
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     struct OwnedForm
@@ -111,6 +117,8 @@ private:
     std::unique_ptr<TPlatform> platform_;
     std::vector<OwnedForm> forms_;
     std::unique_ptr<TWindowStack> windows_;
+    std::unique_ptr<TTextLayers> texts_;
+    bool textsChecked_ = false;
     TDesktopFit desktop_;
     TForm* musicForm_ = nullptr;
     int formsAlive_ = 0;

@@ -7,6 +7,7 @@
 #include "qt/FormWindow.h"
 #include "qt/QtFont.h"
 #include "qt/QtTypes.h"
+#include "qt/TextLayers.h"
 #include "qt/Widgets.h"
 
 #include <QAbstractListModel>
@@ -44,24 +45,84 @@ void TLabel::AutoSize()
 void TLabel::Measure()
 {
     measurePending_ = false;
-    const QFontMetrics metrics(ToQtFont(font_));
-    SetBounds(Left(), Top(),
-              metrics.horizontalAdvance(QString::fromStdString(ReadableName(caption_))),
-              metrics.height());
+    remembered_ = TQt::ChildWindow(Parent()).RememberedText(TQt::TextKey(*this));
+    if (remembered_) {
+        SetBounds(Left(), Top(), remembered_->box.width(), remembered_->box.height());
+        return;
+    }
+    const QSize box = TQt::TextBox(*this);
+    SetBounds(Left(), Top(), box.width(), box.height());
 }
 
 void TLabel::Paint(TPainter& painter)
 {
-    const TRect r = BoundsRect();
-    const QRect box = ToQRect(r);
-    if (!Transparent) {
-        painter.fillRect(box, ToQColor(Color));
+    const bool rememberedFits = remembered_ && remembered_->pixels.devicePixelRatio() ==
+                                                   painter.device()->devicePixelRatioF();
+    TQt::PaintText(*this, painter, rememberedFits ? remembered_.get() : nullptr);
+}
+
+QString TQt::Text(const TLabel& label)
+{
+    return QString::fromStdString(ReadableName(label.caption_));
+}
+
+std::string TQt::TextKey(const TLabel& label)
+{
+    return TextLayerKey(label.font_, label.caption_, QPoint(label.Left(), label.Top()),
+                        ChildWindow(label.Parent()).PaintRatio());
+}
+
+QSize TQt::TextBox(const TLabel& label)
+{
+    const QFontMetrics metrics(ToQtFont(label.font_));
+    return {metrics.horizontalAdvance(Text(label)), metrics.height()};
+}
+
+QRect TQt::TextReach(const TLabel& label)
+{
+    const QFontMetrics metrics(ToQtFont(label.font_));
+    // Letters may reach past the box (accents, overhangs), and smoothing a pixel past them.
+    const QRect box(QPoint(0, 0), TextBox(label));
+    const QRect ink = metrics.boundingRect(Text(label)).translated(0, metrics.ascent());
+    return ink.united(box).adjusted(-2, -2, 2, 2).translated(label.Left(), label.Top());
+}
+
+void TQt::PaintText(const TLabel& label, QPainter& painter, const TTextLayer* layer)
+{
+    if (layer != nullptr) {
+        const double ratio = layer->pixels.devicePixelRatio();
+        const QRectF area = layer->area.toRectF();
+        painter.drawImage(QRectF(area.topLeft() / ratio, area.size() / ratio), layer->pixels);
+        return;
     }
-    painter.setFont(ToQtFont(font_));
-    painter.setPen(ToQColor(font_.Color));
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(r.Left, r.Top + metrics.ascent()),
-                     QString::fromStdString(ReadableName(caption_)));
+    if (!label.Transparent) {
+        painter.fillRect(ToQRect(label.BoundsRect()), ToQColor(label.Color));
+    }
+    DrawLabelText(painter, QPoint(label.Left(), label.Top()), label.font_, Text(label));
+}
+
+bool TQt::DrawsRememberedText(const TLabel& label)
+{
+    return label.remembered_ != nullptr;
+}
+
+void TQt::CheckRememberedText(TLabel& label, const TTextLayer& drawn)
+{
+    if (!label.remembered_) {
+        return;
+    }
+    const std::shared_ptr<const TTextLayer> remembered = std::move(label.remembered_);
+    label.remembered_.reset();
+    if (*remembered == drawn) {
+        return;
+    }
+    // Fonts, their settings or what lies under the label changed since the last run: what the
+    // fonts draw now, wherever either reached.
+    const double ratio = drawn.pixels.devicePixelRatio();
+    const QRectF reached = remembered->area.united(drawn.area).toRectF();
+    label.Measure();
+    label.Parent().InvalidateRect(
+        FromQRect(QRectF(reached.topLeft() / ratio, reached.size() / ratio).toAlignedRect()));
 }
 
 TEdit::TEdit(TWinControl& parent, int left, int top, int width, int height)

@@ -10,12 +10,14 @@
 #include "UITypes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TEditBox;
 class TListView;
 class TRadioMark;
+struct TTextLayer;
 
 // A line of text sized to itself; a transparent label draws only its letters.
 class TLabel : public TControl
@@ -33,12 +35,15 @@ public:
     void Paint(TPainter& painter) override;
 
 private:
+    friend struct TQt;
     // Measured when the form is first shown, or at once after that.
     void AutoSize();
     void Measure();
     std::string caption_;
     TFont font_;
     bool measurePending_ = false;
+    // Its pixels as the last run drew them, from the first showing until the fonts are checked.
+    std::shared_ptr<const TTextLayer> remembered_;
 };
 
 // A one-line text field. Read-only fields show their text for reading and selecting only. Its

@@ -1,3 +1,4 @@
+#include "AfterFirstPaint.h"
 #include "ColorMetrics.h"
 #include "Forms.h"
 #include "Karunia.h"
@@ -16,14 +17,17 @@
 #include "Unit6.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
@@ -712,4 +716,42 @@ TEST_F(ScaledShellTest, TheWindowShowsItsSurfaceShrunk)
     const QRgb above = shown.pixel(ScaledPoint({600, 300}, 0.6));
     EXPECT_EQ(RGBColor(qRed(line), qGreen(line), qBlue(line)), clPurple);
     EXPECT_EQ(RGBColor(qRed(above), qGreen(above), qBlue(above)), ColorToRGB(clBackground));
+}
+
+TEST(TitleLettersTest, TheTitleLooksTheSameWithItsLettersRememberedFromTheLastRunAsWithFonts)
+{
+    const QByteArray previousCache = qgetenv("XDG_CACHE_HOME");
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    // The first run draws the letters with the fonts, the second from what the first remembered.
+    std::array<QImage, 2> firstPaint;
+    std::array<bool, 2> remembered{};
+    for (std::size_t run = 0; run < 2; ++run) {
+        ResetProgramState();
+        TApplication application{"/usr/games/karunia"};
+        application.Initialize();
+        CreateForms();
+        QWidget& title = *Widget(Form1);
+        bool painted = false;
+        const AfterFirstPaint watch(title, [&] {
+            painted = true;
+            remembered[run] = TQt::DrawsRememberedText(*Form1->Label1) &&
+                              TQt::DrawsRememberedText(*Form1->Label2) &&
+                              TQt::DrawsRememberedText(*Form1->Label3);
+            firstPaint[run] = title.screen()->grabWindow(title.winId()).toImage();
+        });
+        Form1->Show();
+        QElapsedTimer waited;
+        waited.start();
+        while ((!painted || TQt::DrawsRememberedText(*Form1->Label1)) && waited.elapsed() < 2000) {
+            Settle();
+        }
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(title.screen()->grabWindow(title.winId()).toImage(), firstPaint[0]);
+    }
+    ResetProgramState();
+    qputenv("XDG_CACHE_HOME", previousCache);
+    EXPECT_FALSE(remembered[0]);
+    EXPECT_TRUE(remembered[1]);
+    EXPECT_EQ(firstPaint[1], firstPaint[0]);
 }

@@ -16,6 +16,7 @@
 #include "Workspace.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -86,6 +87,9 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing the program remembers between runs comes from the user's cache or goes there.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     // No sound server: the player takes its silent output.
     qputenv("PULSE_SERVER", "unix:/nonexistent/karunia-random-play");
     defaultMessages = qInstallMessageHandler(Messages);

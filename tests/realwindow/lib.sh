@@ -9,6 +9,8 @@ export LC_ALL=C.UTF-8
 KARUNIA=$(realpath "$1")
 DEMO=$(realpath "$2")
 WORK=$(mktemp -d)
+# What the program remembers between runs stays with this script's runs.
+export XDG_CACHE_HOME="$WORK/cache"
 PID=
 failures=0
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"

@@ -3,7 +3,15 @@
 
 #include "Controls.h"
 
+#include <string>
+
 class QImage;
+class QPainter;
+class QRect;
+class QSize;
+class QString;
+class TLabel;
+struct TTextLayer;
 class TBarSlider;
 class TBitBtn;
 class TEdit;
@@ -37,4 +45,16 @@ struct TQt
     static TTimerClock& Clock(const TTimer& timer);
     // The picture as it is drawn (colour key applied); loads it when needed.
     static const QImage& Picture(TImage& image);
+    // A label's text as it reads, the key of its remembered pixels, its box and the part of
+    // the client its letters may reach as the fonts draw them, and the label drawn from the
+    // remembered pixels or (without them) with the fonts.
+    static QString Text(const TLabel& label);
+    static std::string TextKey(const TLabel& label);
+    static QSize TextBox(const TLabel& label);
+    static QRect TextReach(const TLabel& label);
+    static void PaintText(const TLabel& label, QPainter& painter, const TTextLayer* layer);
+    // Once the fonts are loaded the label is drawn with them; one that was drawn from remembered
+    // pixels other than those is measured and drawn again.
+    static bool DrawsRememberedText(const TLabel& label);
+    static void CheckRememberedText(TLabel& label, const TTextLayer& drawn);
 };

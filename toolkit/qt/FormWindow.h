@@ -4,6 +4,7 @@
 
 #include "UITypes.h"
 #include "qt/CanvasTarget.h"
+#include "qt/TextLayers.h"
 #include "qt/Widgets.h"
 #include "qt/WindowStack.h"
 
@@ -11,8 +12,11 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
+#include <string>
 
 class TControl;
+class TLabel;
 class TForm;
 enum TPosition : int;
 
@@ -44,6 +48,15 @@ public:
     QImage& Picture() override;
     void Changed(const QRect& drawn) override;
 
+    // The pixel ratio the graphic controls are drawn at: the window's when painting straight
+    // into it, the surface's otherwise.
+    double PaintRatio() const;
+    // A label's text as the last run drew it, while the form's first paint has no fonts yet.
+    std::shared_ptr<const TTextLayer> RememberedText(const std::string& key) const;
+    // Draws every label with the fonts, over what lies under it: a label drawn from remembered
+    // pixels that differ is drawn again. What each label looks like, by key.
+    TTextLayers CheckRememberedTexts();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +81,8 @@ private:
     bool PaintStraight(const QRegion& region);
     void RunPaintHandler(const QRegion& region);
     void PaintControls(TPainter& painter, const QRegion& region) const;
+    // The label drawn with the fonts over the form's colour and the controls under it.
+    TTextLayer DrawnText(const TLabel& label) const;
     TControl* ControlAt(QPoint point) const;
     // Inside the client area and over no control, graphic or windowed.
     bool OverFreeArea(QPoint point) const;
