@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -309,4 +310,9 @@ TEST(TextLayersFileTest, AFileIsWrittenWholeOrNotAtAllAndAHugeOneIsNotRead)
     ASSERT_TRUE(huge.Write(path));
     EXPECT_EQ(TTextLayers::FromBytes(huge.ToBytes()), huge);
     EXPECT_TRUE(TTextLayers::Read(path).Empty());
+    // Nor anything but a plain file: a device that never ends, a pipe with no writer.
+    EXPECT_TRUE(TTextLayers::Read("/dev/zero").Empty());
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(TTextLayers::Read(pipe).Empty());
 }

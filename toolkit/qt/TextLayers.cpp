@@ -139,11 +139,13 @@ TTextLayers TTextLayers::Read(const QString& path)
     if (path.isEmpty()) {
         return {};
     }
+    // Only a plain file: opening a pipe would wait for a writer, a device read without end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return FromBytes(file.readAll());
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    return bytes.size() > kLargestFile ? TTextLayers() : FromBytes(bytes);
 }
 
 TTextLayers TTextLayers::FromBytes(const QByteArray& bytes)
