@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -284,7 +285,7 @@ TEST(TextLayersFileTest, ReadsBackWhatItWroteAndNothingOfADamagedFile)
     }
 }
 
-TEST(TextLayersFileTest, AFileThatCannotBeWrittenLeavesWhatWasThere)
+TEST(TextLayersFileTest, AFileIsWrittenWholeOrNotAtAllAndAHugeOneIsNotRead)
 {
     QTemporaryDir dir;
     QFile notAFolder(dir.filePath("cache"));
@@ -298,4 +299,20 @@ TEST(TextLayersFileTest, AFileThatCannotBeWrittenLeavesWhatWasThere)
     EXPECT_FALSE(TTextLayers().Write(dir.filePath("missing/") + QString(300, 'x') + "/layers"));
     EXPECT_EQ(TTextLayers::Read(path), layers);
     EXPECT_TRUE(TTextLayers::Read(dir.filePath("none")).Empty());
+    // A file far larger than the title's letters ever take is not read, even when it reads
+    // as one of ours.
+    TTextLayer large = SmallLayer(1);
+    large.area = QRect(0, 0, 2100, 2100);
+    large.pixels = QImage(large.area.size(), QImage::Format_RGB32);
+    large.pixels.fill(Qt::blue);
+    TTextLayers huge;
+    huge.Put("k", large);
+    ASSERT_TRUE(huge.Write(path));
+    EXPECT_EQ(TTextLayers::FromBytes(huge.ToBytes()), huge);
+    EXPECT_TRUE(TTextLayers::Read(path).Empty());
+    // Nor anything but a plain file: a device that never ends, a pipe with no writer.
+    EXPECT_TRUE(TTextLayers::Read("/dev/zero").Empty());
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(TTextLayers::Read(pipe).Empty());
 }

@@ -24,6 +24,9 @@ constexpr std::uint32_t kMostLayers = 256;
 constexpr std::uint32_t kLongestKey = 64 * 1024;
 constexpr std::int32_t kLargestSide = 16384;
 constexpr double kLargestRatio = 16;
+// The title's letters take about 120 KB at a pixel ratio of 1 and four times that at 2; a larger
+// file is not ours, and reading it whole would hold up the start.
+constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 
 // Reads the file's numbers in order; any read past the end fails all later ones.
 class TReader
@@ -136,11 +139,13 @@ TTextLayers TTextLayers::Read(const QString& path)
     if (path.isEmpty()) {
         return {};
     }
+    // Only a plain file: opening a pipe would wait for a writer, a device read without end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return FromBytes(file.readAll());
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    return bytes.size() > kLargestFile ? TTextLayers() : FromBytes(bytes);
 }
 
 TTextLayers TTextLayers::FromBytes(const QByteArray& bytes)
