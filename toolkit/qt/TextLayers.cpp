@@ -24,7 +24,7 @@ constexpr std::uint32_t kMostLayers = 256;
 constexpr std::uint32_t kLongestKey = 64 * 1024;
 constexpr std::int32_t kLargestSide = 16384;
 constexpr double kLargestRatio = 16;
-// The title's letters take about 120 KB at a pixel ratio of 1 and four times that at 2; a larger
+// The title's letters take about 170 KB at a pixel ratio of 1 and four times that at 2; a larger
 // file is not ours, and reading it whole would hold up the start.
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 
