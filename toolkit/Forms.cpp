@@ -172,21 +172,20 @@ void TApplication::PrepareForms()
 
 std::shared_ptr<const TTextLayer> TApplication::RememberedText(const std::string& key) const
 {
-    const TTextLayer* layer = textsChecked_ ? nullptr : texts_->Find(key);
+    const TTextLayer* layer = texts_ ? texts_->Find(key) : nullptr;
     return layer != nullptr ? std::make_shared<const TTextLayer>(*layer) : nullptr;
 }
 
 void TApplication::CheckRememberedTexts()
 {
-    if (textsChecked_ || MainForm() == nullptr) {
+    if (!texts_ || MainForm() == nullptr) {
         return;
     }
-    textsChecked_ = true;
+    const std::unique_ptr<TTextLayers> remembered = std::move(texts_);
     const TTextLayers drawn = TQt::Window(*MainForm()).CheckRememberedTexts();
-    if (!(drawn == *texts_)) {
+    if (!(drawn == *remembered)) {
         drawn.Write(TextLayersPath()); // a cache: without it the next start loads fonts first
     }
-    *texts_ = TTextLayers();
 }
 
 void TApplication::Terminate()
@@ -657,10 +656,14 @@ void TFormWindow::RunPaintHandler(const QRegion& region)
     Clip = std::nullopt;
 }
 
-void TFormWindow::PaintControls(TPainter& painter, const QRegion& region) const
+void TFormWindow::PaintControls(TPainter& painter, const QRegion& region,
+                                const TControl* upTo) const
 {
     painter.setClipRegion(region);
     for (TControl* control : form_.controls_) {
+        if (control == upTo) {
+            break;
+        }
         if (control->Visible() && region.intersects(ToQRect(control->BoundsRect()))) {
             control->Paint(painter);
         }
@@ -704,14 +707,7 @@ TTextLayer TFormWindow::DrawnText(const TLabel& label) const
         TPainter painter(&picture);
         painter.setClipRect(reach);
         painter.fillRect(reach, ToQColor(form_.color_));
-        for (TControl* control : form_.controls_) {
-            if (control == &label) {
-                break;
-            }
-            if (control->Visible() && reach.intersects(ToQRect(control->BoundsRect()))) {
-                control->Paint(painter);
-            }
-        }
+        PaintControls(painter, reach, &label);
         TQt::PaintText(label, painter, nullptr);
     }
     TTextLayer layer;

@@ -117,8 +117,7 @@ private:
     std::unique_ptr<TPlatform> platform_;
     std::vector<OwnedForm> forms_;
     std::unique_ptr<TWindowStack> windows_;
-    std::unique_ptr<TTextLayers> texts_;
-    bool textsChecked_ = false;
+    std::unique_ptr<TTextLayers> texts_; // none once checked
     TDesktopFit desktop_;
     TForm* musicForm_ = nullptr;
     int formsAlive_ = 0;

@@ -10,8 +10,6 @@ class QPainter;
 class QRect;
 class QSize;
 class QString;
-class TLabel;
-struct TTextLayer;
 class TBarSlider;
 class TBitBtn;
 class TEdit;
@@ -19,6 +17,7 @@ class TEditBox;
 class TForm;
 class TGlyphButton;
 class TImage;
+class TLabel;
 class TListBox;
 class TListView;
 class TRadioButton;
@@ -26,6 +25,7 @@ class TRadioMark;
 class TTimer;
 class TTimerClock;
 class TTrackBar;
+struct TTextLayer;
 
 struct TQt
 {

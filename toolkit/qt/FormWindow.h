@@ -80,7 +80,9 @@ private:
     void DrawIntoSurface(const QRegion& region);
     bool PaintStraight(const QRegion& region);
     void RunPaintHandler(const QRegion& region);
-    void PaintControls(TPainter& painter, const QRegion& region) const;
+    // Those before `upTo` only, when it is given: what lies under that one.
+    void PaintControls(TPainter& painter, const QRegion& region,
+                       const TControl* upTo = nullptr) const;
     // The label drawn with the fonts over the form's colour and the controls under it.
     TTextLayer DrawnText(const TLabel& label) const;
     TControl* ControlAt(QPoint point) const;

@@ -221,11 +221,6 @@ void TTextLayers::Put(const std::string& key, const TTextLayer& layer)
     layers_[key] = layer;
 }
 
-void TTextLayers::Forget(const std::string& key)
-{
-    layers_.erase(key);
-}
-
 QString TextLayersPath()
 {
     // A relative folder would land in whatever folder the games play in.

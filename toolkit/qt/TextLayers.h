@@ -46,7 +46,6 @@ public:
 
     const TTextLayer* Find(const std::string& key) const;
     void Put(const std::string& key, const TTextLayer& layer);
-    void Forget(const std::string& key);
     bool Empty() const { return layers_.empty(); }
     bool operator==(const TTextLayers& other) const { return layers_ == other.layers_; }
 
